@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/reading_composer.h"
+#include "engine/reference_table.h"
+
+namespace veldrim {
+namespace {
+
+// Chi-square of the counts of numbers 1 to 31 against an even spread.
+template <typename Draw>
+double chi_square(int draws, Draw draw) {
+    std::array<int, kReferenceCount + 1> counts{};
+    for (int i = 0; i < draws; ++i) {
+        const int number = draw(i);
+        EXPECT_GE(number, 1);
+        EXPECT_LE(number, kReferenceCount);
+        if (number >= 1 && number <= kReferenceCount) {
+            ++counts[number];
+        }
+    }
+    const double expected = static_cast<double>(draws) / kReferenceCount;
+    double sum = 0;
+    for (int number = 1; number <= kReferenceCount; ++number) {
+        sum += (counts[number] - expected) * (counts[number] - expected) / expected;
+    }
+    return sum;
+}
+
+// 30 degrees of freedom: an even draw exceeds this with probability 0.001.
+constexpr double kChiSquareBound = 59.70;
+
+TEST(DrawReference, EvenOverADayOfClockReadings) {
+    constexpr int kDraws = 310'000;
+    const double chi = chi_square(kDraws, [](int i) {
+        return draw_reference(static_cast<float>(86400.0 * i / kDraws));
+    });
+    EXPECT_LT(chi, kChiSquareBound);
+}
+
+// Clock readings one float step apart must not give neighbouring numbers.
+TEST(DrawReference, EvenOverNeighbouringClockReadings) {
+    for (float start : {0.0f, 1.5f, 43200.25f, 86399.0f}) {
+        SCOPED_TRACE(start);
+        float t = start;
+        int previous = draw_reference(t);
+        int close_pairs = 0;
+        constexpr int kDraws = 31 * 300;
+        const double chi = chi_square(kDraws, [&](int) {
+            t = std::nextafter(t, 1e9f);
+            const int number = draw_reference(t);
+            close_pairs += std::abs(number - previous) <= 1;
+            previous = number;
+            return number;
+        });
+        EXPECT_LT(chi, kChiSquareBound);
+        // An independent draw lands within one of the last number 91 times in 961.
+        EXPECT_LT(close_pairs, kDraws * 0.13);
+    }
+}
+
+TEST(DrawReference, SameClockReadingSameNumber) {
+    EXPECT_EQ(draw_reference(12345.678f), draw_reference(12345.678f));
+}
+
+TEST(DrawReference, ClockDrawStaysInRange) {
+    for (int i = 0; i < 1000; ++i) {
+        const int number = draw_reference();
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, kReferenceCount);
+    }
+}
+
+TEST(ReferenceNumberFrom, MapsTheUnitIntervalOntoEqualSlices) {
+    const float just_below_one = std::nextafter(1.0f, 0.0f);
+    const struct {
+        float r;
+        int number;
+    } cases[] = {
+        {0.0f, 1},
+        {std::nextafter(1.0f / 31, 0.0f), 1},
+        {1.0f / 31 + 1e-6f, 2},
+        {0.5f, 16},
+        {std::nextafter(30.0f / 31, 0.0f), 30},
+        {30.0f / 31 + 1e-6f, 31},
+        {just_below_one, 31},
+        {std::nextafter(just_below_one, 0.0f), 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        EXPECT_EQ(reference_number_from(c.r), c.number);
+    }
+}
+
+}  // namespace
+}  // namespace veldrim
