@@ -1,0 +1,18 @@
+// A push button whose caption is centred and wrapped at word boundaries,
+// which QPushButton does not do by itself.
+#pragma once
+
+#include <QPushButton>
+
+namespace veldrim {
+
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace veldrim
