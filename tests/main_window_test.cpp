@@ -1,0 +1,482 @@
+// Drives the real main window the way a user would.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "engine/reading_composer.h"
+#include "engine/reference_table.h"
+#include "ui/control_layout.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+using namespace veldrim;
+
+namespace {
+
+QString text_of(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
+
+QRect pixel_rect(const layout::Rect& r) {
+    return {layout::pixels(r.left), layout::pixels(r.top), layout::pixels(r.width),
+            layout::pixels(r.height)};
+}
+
+// What a message box showed, captured instead of running it.
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format;
+    Qt::WindowModality modality;
+};
+
+QByteArray file_bytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> work_dir;
+    QList<ShownBox> shown;
+
+    template <typename T>
+    T* control(const char* name) {
+        T* widget = window->findChild<T*>(QLatin1String(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    QRadioButton* option(int index) {
+        for (QRadioButton* button : window->findChildren<QRadioButton*>(QStringLiteral("op"))) {
+            if (button->property("Index").toInt() == index) {
+                return button;
+            }
+        }
+        qFatal("no option %d", index);
+    }
+
+    QString focus_name() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            return QStringLiteral("<none>");
+        }
+        auto* button = qobject_cast<QRadioButton*>(focus);
+        return button ? button->text() : focus->objectName();
+    }
+
+    QString interp_crlf() {
+        return control<QPlainTextEdit>("interp")->toPlainText().replace("\n", "\r\n");
+    }
+
+    // The reading on display must be exactly what the composer made for the
+    // reference named in `selected` and the given category.
+    void verify_shown_reading(std::optional<std::string_view> category) {
+        const QString name = control<QLineEdit>("selected")->text();
+        for (int number = 1; number <= kReferenceCount; ++number) {
+            if (text_of(reference(number).name) == name) {
+                QCOMPARE(interp_crlf(),
+                         QString::fromStdString(compose_reading(number, category).interpretation));
+                return;
+            }
+        }
+        QFAIL(qPrintable("no reference named " + name));
+    }
+
+  private slots:
+    void init() {
+        work_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(work_dir->path()));
+        shown.clear();
+        MessageBox::set_answer([this](QMessageBox& box) {
+            shown.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                          box.textFormat(), box.windowModality()});
+        });
+        window = std::make_unique<MainWindow>();
+        window->open();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        MessageBox::set_answer(nullptr);
+        QDir::setCurrent(QDir::tempPath());
+        work_dir.reset();
+    }
+
+    void controls_stand_where_the_table_puts_them() {
+        QWidget* client = window->centralWidget();
+        QCOMPARE(client->pos().x(), 0);
+        QCOMPARE(client->y(), window->menuBar()->geometry().bottom() + 1);
+        for (const layout::Control& c : layout::kControls) {
+            QWidget* widget = control<QWidget>(c.name.data());
+            QCOMPARE(widget->parentWidget(), client);
+            QCOMPARE(widget->geometry(), pixel_rect(c.place));
+            QCOMPARE(widget->font().bold(), c.font == layout::Font::Bold);
+            if (c.font == layout::Font::Bold) {
+                QCOMPARE(widget->font().pointSizeF(), 13.5);
+                QVERIFY(QFontInfo(widget->font()).family() == "MS Sans Serif" ||
+                        QFontInfo(widget->font()).family() == "Liberation Sans");
+            } else {
+                QCOMPARE(widget->font(), QApplication::font());
+            }
+            QVERIFY(widget->isVisible() && widget->isEnabled());
+        }
+        for (const layout::Option& o : layout::kOptions) {
+            QRadioButton* button = option(o.index);
+            QCOMPARE(button->parentWidget(), control<QWidget>("which"));
+            QCOMPARE(button->text(), text_of(o.caption));
+            QCOMPARE(button->geometry(), pixel_rect(o.place));
+            QCOMPARE(button->font(), QApplication::font());
+        }
+        // Both bottom edges end 441 px below the client area's top.
+        QCOMPARE(control<QWidget>("interp")->geometry().bottom() + 1, 441);
+        QCOMPARE(control<QWidget>("selected")->geometry().bottom() + 1, 441);
+    }
+
+    void controls_have_their_kinds_and_captions() {
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+            auto* label = control<QLabel>(name);
+            QVERIFY(label->wordWrap());
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        }
+        QCOMPARE(control<QLabel>("Label5")->text(),
+                 "GENERAL MEANING, EDIT THIS TEXT TO SUIT YOUR NEEDS BEFORE SAVING...");
+        QCOMPARE(control<QGroupBox>("which")->title(), "CATAGORY OF YOUR QUESTION?");
+        for (const char* name : {"search", "sv"}) {
+            auto* button = control<QPushButton>(name);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        }
+        QCOMPARE(control<QPushButton>("sv")->text(), "SAVE TEXT FILE");
+        for (const char* name : {"quest", "interp"}) {
+            QVERIFY(!control<QPlainTextEdit>(name)->isReadOnly());
+        }
+        for (const char* name : {"selected", "sav"}) {
+            QVERIFY(!control<QLineEdit>(name)->isReadOnly());
+            QCOMPARE(control<QLineEdit>(name)->maxLength(), 32767);
+        }
+    }
+
+    void no_caption_is_clipped() {
+        for (const layout::Control& c : layout::kControls) {
+            auto* label = qobject_cast<QLabel*>(control<QWidget>(c.name.data()));
+            if (!label) {
+                continue;
+            }
+            const QRect area = label->contentsRect();
+            const QRect needed =
+                QFontMetrics(label->font())
+                    .boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, label->text());
+            QVERIFY2(area.contains(needed), c.name.data());
+        }
+        // SAVE TEXT FILE stands on several centred lines inside its square.
+        auto* sv = control<QPushButton>("sv");
+        const QFontMetrics metrics(sv->font());
+        QVERIFY(metrics.horizontalAdvance(sv->text()) > sv->width());
+        const QRect wrapped = metrics.boundingRect(sv->rect().adjusted(4, 4, -4, -4),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, sv->text());
+        QVERIFY(sv->rect().adjusted(4, 4, -4, -4).contains(wrapped));
+        QVERIFY(wrapped.height() >= 3 * metrics.height());
+        // The option captions are upper case: their glyphs stand wholly inside.
+        for (QRadioButton* button : window->findChildren<QRadioButton*>("op")) {
+            QStyleOptionButton style_option;
+            style_option.initFrom(button);
+            const QRect area = button->style()->subElementRect(QStyle::SE_RadioButtonContents,
+                                                               &style_option, button);
+            const QFontMetrics metrics(button->font());
+            const QRect ink = metrics.tightBoundingRect(button->text());
+            QVERIFY2(ink.right() < area.width() && ink.height() <= button->height(),
+                     qPrintable(button->text()));
+        }
+    }
+
+    void menu_bar_holds_two_commands() {
+        const QList<QAction*> actions = window->menuBar()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->objectName(), "wh");
+        QCOMPARE(actions[0]->text(), "&WHAT IS THIS?");
+        QCOMPARE(actions[1]->objectName(), "reg");
+        QCOMPARE(actions[1]->text(), "&Register");
+        for (QAction* action : actions) {
+            QVERIFY(!action->menu() && !action->isCheckable() && action->shortcut().isEmpty());
+        }
+        QVERIFY(!window->menuBar()->isNativeMenuBar());
+    }
+
+    void opens_filling_the_screen_and_fixed() {
+        QCOMPARE(window->objectName(), "veldrim");
+        QCOMPARE(window->windowTitle(), "Tamsett's VELDRIM");
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->frameGeometry(), window->screen()->availableGeometry());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void start_state() {
+        QCOMPARE(focus_name(), "quest");
+        QTest::keyClicks(QApplication::focusWidget(), "Will it rain?");
+        QCOMPARE(control<QPlainTextEdit>("quest")->toPlainText(), "Will it rain?");
+        QCOMPARE(control<QLineEdit>("sav")->text(), "save.txt");
+        QVERIFY(control<QLineEdit>("selected")->text().isEmpty());
+        QVERIFY(control<QPlainTextEdit>("interp")->toPlainText().isEmpty());
+        for (QRadioButton* button : window->findChildren<QRadioButton*>("op")) {
+            QVERIFY(!button->isChecked());
+        }
+        QVERIFY(!window->current_category());
+    }
+
+    QStringList tab_walk(int steps, Qt::Key key = Qt::Key_Tab) {
+        QStringList seen;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            seen << focus_name();
+        }
+        return seen;
+    }
+
+    // The option group is one stop: Tab enters it at the marked button, or at
+    // the first in tab order while none is marked.
+    void tab_walks_the_controls_in_order() {
+        QCOMPARE(tab_walk(7),
+                 QStringList({"search", "selected", "sav", "interp", "sv", "LOVE", "quest"}));
+        QCOMPARE(tab_walk(2, Qt::Key_Backtab), QStringList({"LOVE", "sv"}));
+        QTest::mouseClick(option(6), Qt::LeftButton);
+        control<QWidget>("sv")->setFocus();
+        QCOMPARE(tab_walk(2), QStringList({"OUTCOME", "quest"}));
+        // Tab left the multi-line boxes instead of typing into them.
+        QVERIFY(control<QPlainTextEdit>("quest")->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>("interp")->toPlainText().isEmpty());
+    }
+
+    void enter_starts_a_new_line_in_multi_line_boxes() {
+        for (const char* name : {"quest", "interp"}) {
+            auto* box = control<QPlainTextEdit>(name);
+            box->setFocus();
+            QTest::keyClicks(box, "one");
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, "two");
+            QCOMPARE(box->toPlainText(), "one\ntwo");
+        }
+    }
+
+    void multi_line_boxes_never_show_scroll_bars() {
+        const QString long_text = QString("a long line of words ").repeated(400);
+        for (const char* name : {"quest", "interp"}) {
+            auto* box = control<QPlainTextEdit>(name);
+            box->setPlainText(long_text);
+            box->moveCursor(QTextCursor::End);
+            QCoreApplication::processEvents();
+            QVERIFY(!box->verticalScrollBar()->isVisible());
+            QVERIFY(!box->horizontalScrollBar()->isVisible());
+            QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QVERIFY(box->tabChangesFocus());
+            // The box scrolled with the caret.
+            QVERIFY(box->verticalScrollBar()->value() > 0);
+        }
+    }
+
+    void option_buttons_set_the_category() {
+        for (const layout::Option& o : layout::kOptions) {
+            QTest::mouseClick(option(o.index), Qt::LeftButton);
+            QVERIFY(option(o.index)->isChecked());
+            QCOMPARE(window->current_category(), kCategories[o.index - 1]);
+        }
+        // Choosing the same category again changes nothing.
+        QTest::mouseClick(option(6), Qt::LeftButton);
+        QVERIFY(option(6)->isChecked());
+        QCOMPARE(window->current_category(), "OUTCOME");
+    }
+
+    void arrow_keys_mark_the_next_option_in_tab_order() {
+        option(1)->setFocus();
+        QTest::keyClick(option(1), Qt::Key_Space);
+        QCOMPARE(window->current_category(), "LOVE");
+        const struct {
+            Qt::Key key;
+            const char* marked;
+        } steps[] = {{Qt::Key_Down, "MONEY"},   {Qt::Key_Right, "ACTION"}, {Qt::Key_Down, "HOPE"},
+                     {Qt::Key_Down, "OUTCOME"}, {Qt::Key_Down, "TRUTH"},   {Qt::Key_Down, "LOVE"},
+                     {Qt::Key_Up, "TRUTH"},     {Qt::Key_Left, "OUTCOME"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(focus_name(), step.marked);
+            QCOMPARE(window->current_category(), std::string_view(step.marked));
+            auto* focused = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            QVERIFY(focused && focused->isChecked());
+        }
+    }
+
+    void search_without_category_shows_keywords_only() {
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        QVERIFY(!control<QLineEdit>("selected")->text().isEmpty());
+        verify_shown_reading(std::nullopt);
+    }
+
+    void category_shows_from_the_next_reading_on() {
+        control<QPlainTextEdit>("quest")->setPlainText("Shall I?");
+        control<QLineEdit>("sav")->setText("mine.txt");
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        const QString before = interp_crlf();
+        QTest::mouseClick(option(4), Qt::LeftButton);
+        QCOMPARE(interp_crlf(), before);
+        control<QPlainTextEdit>("interp")->setPlainText("my own edits");
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        verify_shown_reading("HOPE");
+        // Search reads and changes neither the question nor the file name.
+        QCOMPARE(control<QPlainTextEdit>("quest")->toPlainText(), "Shall I?");
+        QCOMPARE(control<QLineEdit>("sav")->text(), "mine.txt");
+    }
+
+    void unedited_reading_is_saved_byte_for_byte() {
+        auto* quest = control<QPlainTextEdit>("quest");
+        quest->setFocus();
+        QTest::keyClicks(quest, "Will I find");
+        QTest::keyClick(quest, Qt::Key_Return);
+        QTest::keyClicks(quest, "love?");
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        const QByteArray reading = interp_crlf().toLatin1();
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        const QByteArray record = "Will I find\r\nlove?\r\n\r\n" + reading + "\r\n";
+        QCOMPARE(file_bytes("save.txt"), record + record);
+        QVERIFY(shown.isEmpty());
+    }
+
+    void save_before_search_writes_an_empty_interpretation() {
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QCOMPARE(file_bytes("save.txt"), QByteArray("\r\n\r\n\r\n"));
+    }
+
+    void edits_are_saved_and_later_searches_keep_the_file() {
+        control<QLineEdit>("sav")->setText("journal");
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        auto* interp = control<QPlainTextEdit>("interp");
+        interp->setPlainText("edited\nby me");
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        QVERIFY(interp->toPlainText() != "edited\nby me");
+        QCOMPARE(file_bytes("journal"), QByteArray("\r\n\r\nedited\r\nby me\r\n"));
+        // The reference box is never read: editing it changes nothing saved.
+        control<QLineEdit>("selected")->setText("NONSENSE");
+        interp->setPlainText("x");
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QCOMPARE(file_bytes("journal"), QByteArray("\r\n\r\nedited\r\nby me\r\n\r\n\r\nx\r\n"));
+    }
+
+    void failed_save_warns_and_keeps_everything() {
+        QVERIFY(QDir().mkdir("folder"));
+        const struct {
+            const char* file;
+            const char* reason;
+        } failures[] = {{"/dev/full", "No space left on device"},
+                        {"folder", "Is a directory"},
+                        {"no/such/dir/save.txt", "No such file or directory"}};
+        control<QPlainTextEdit>("quest")->setPlainText("Q");
+        QTest::mouseClick(option(5), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        const QString name = control<QLineEdit>("selected")->text();
+        const QString reading = interp_crlf();
+        for (const auto& failure : failures) {
+            shown.clear();
+            control<QLineEdit>("sav")->setText(failure.file);
+            QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].icon, QMessageBox::Warning);
+            QCOMPARE(shown[0].buttons, QMessageBox::Ok);
+            QVERIFY2(shown[0].text.contains(failure.file) && shown[0].text.contains(failure.reason),
+                     qPrintable(shown[0].text));
+            QCOMPARE(control<QPlainTextEdit>("quest")->toPlainText(), "Q");
+            QCOMPARE(control<QLineEdit>("selected")->text(), name);
+            QCOMPARE(interp_crlf(), reading);
+            QCOMPARE(control<QLineEdit>("sav")->text(), failure.file);
+            QCOMPARE(window->current_category(), "TRUTH");
+        }
+        shown.clear();
+        control<QLineEdit>("sav")->setText("save.txt");
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(file_bytes("save.txt"), "Q\r\n\r\n" + reading.toLatin1() + "\r\n");
+    }
+
+    void menu_commands_show_their_messages() {
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::AltModifier);
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].title, "WHAT IS THIS?");
+        QVERIFY(shown[0].text.startsWith("This oracle is slightly different from others"));
+        QVERIFY(shown[0].text.endsWith("find it to be helpful."));
+        QCOMPARE(shown[1].title, "REGISTER");
+        QCOMPARE(shown[1].text, QString(62, ' ') + VELDRIM_CONTACT_LINE);
+        for (const ShownBox& box : shown) {
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.buttons, QMessageBox::Ok);
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.modality, Qt::ApplicationModal);
+        }
+        // Neither command opened a drop-down list, and nothing else changed.
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(control<QPlainTextEdit>("interp")->toPlainText().isEmpty());
+    }
+
+    // Yellow with black outlines, a white rim and olive shading, on a
+    // transparent ground, in at most 16 colours.
+    void icon_is_a_sun_on_transparent_ground() {
+        const QIcon icon = window->windowIcon();
+        for (int size : {16, 32}) {
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+            const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), QSize(size, size));
+            QSet<QRgb> colours;
+            int yellow = 0, black = 0, white = 0, olive = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    colours.insert(image.pixel(x, y));
+                    if (c.alpha() < 255) {
+                        continue;
+                    }
+                    yellow += c.red() > 200 && c.green() > 180 && c.blue() < 100;
+                    black += c.lightness() < 40;
+                    white += c.lightness() > 240;
+                    olive += c.hue() >= 40 && c.hue() <= 70 && c.value() < 170 && c.value() > 60;
+                }
+            }
+            for (auto [x, y] :
+                 {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
+                QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+            }
+            QVERIFY(yellow > size * size / 12);
+            QVERIFY(black > 0 && white > 0 && olive > 0);
+            QVERIFY(colours.size() <= 16);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
