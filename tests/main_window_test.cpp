@@ -1,4 +1,5 @@
 // Drives the real main window the way a user would.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -442,6 +443,65 @@ class MainWindowTest : public QObject {
         // Neither command opened a drop-down list, and nothing else changed.
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(control<QPlainTextEdit>("interp")->toPlainText().isEmpty());
+    }
+
+    // What a screen reader speaks for each control that takes input.
+    void controls_speak_their_names() {
+        const struct {
+            const char* control;
+            QAccessible::Role role;
+            const char* name;
+        } spoken[] = {
+            {"quest", QAccessible::EditableText, "Question"},
+            {"selected", QAccessible::EditableText, "Astrological reference"},
+            {"sav", QAccessible::EditableText, "Name of file to save to"},
+            {"interp", QAccessible::EditableText, "General meaning"},
+            {"search", QAccessible::Button, "SEARCH"},
+            {"sv", QAccessible::Button, "SAVE TEXT FILE"},
+            {"which", QAccessible::Grouping, "CATAGORY OF YOUR QUESTION?"},
+        };
+        for (const auto& s : spoken) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(control<QWidget>(s.control));
+            QVERIFY2(a, s.control);
+            QCOMPARE(a->role(), s.role);
+            QCOMPARE(a->text(QAccessible::Name), s.name);
+        }
+        QAccessibleInterface* interp =
+            QAccessible::queryAccessibleInterface(control<QWidget>("interp"));
+        QVERIFY(interp->text(QAccessible::Description).contains("reading"));
+        for (const layout::Option& o : layout::kOptions) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option(o.index));
+            QCOMPARE(a->role(), QAccessible::RadioButton);
+            QCOMPARE(a->text(QAccessible::Name), text_of(o.caption));
+        }
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
+        QStringList commands;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            commands << bar->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(commands, QStringList({"WHAT IS THIS?", "Register"}));
+    }
+
+    // A whole reading with the keyboard alone: type, mark, search, save.
+    void keyboard_alone_reaches_everything() {
+        const auto press = [](Qt::Key key, int times = 1) {
+            for (int i = 0; i < times; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+        };
+        QTest::keyClicks(QApplication::focusWidget(), "Why?");
+        press(Qt::Key_Tab, 6);
+        press(Qt::Key_Down, 2);  // LOVE, then MONEY, then ACTION
+        QCOMPARE(window->current_category(), "ACTION");
+        press(Qt::Key_Backtab, 5);
+        QCOMPARE(focus_name(), "search");
+        press(Qt::Key_Space);
+        verify_shown_reading("ACTION");
+        press(Qt::Key_Tab, 4);
+        QCOMPARE(focus_name(), "sv");
+        press(Qt::Key_Space);
+        QCOMPARE(file_bytes("save.txt"), "Why?\r\n\r\n" + interp_crlf().toLatin1() + "\r\n");
     }
 
     // Yellow with black outlines, a white rim and olive shading, on a

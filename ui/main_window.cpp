@@ -96,6 +96,11 @@ void MainWindow::create_controls() {
         if (control.font == layout::Font::Bold) {
             widget->setFont(bold);
         }
+        // Each box's label stands before it in the table.
+        if (!control.labelled_by.empty()) {
+            widget->setAccessibleName(text_of(control.accessible_name));
+            client->findChild<QLabel*>(text_of(control.labelled_by))->setBuddy(widget);
+        }
     }
     quest = client->findChild<QPlainTextEdit*>(QStringLiteral("quest"));
     search = client->findChild<QPushButton*>(QStringLiteral("search"));
@@ -104,6 +109,7 @@ void MainWindow::create_controls() {
     interp = client->findChild<QPlainTextEdit*>(QStringLiteral("interp"));
     sv = client->findChild<QPushButton*>(QStringLiteral("sv"));
     which = client->findChild<QGroupBox*>(QStringLiteral("which"));
+    interp->setAccessibleDescription(text_of(layout::kReadingDescription));
 
     connect(search, &QPushButton::clicked, this, &MainWindow::search_Click);
     connect(sv, &QPushButton::clicked, this, &MainWindow::sv_Click);
