@@ -229,7 +229,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->windowTitle(), "Tamsett's VELDRIM");
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->frameGeometry(), window->screen()->availableGeometry());
+        // At fractional scales Qt rounds logical pixels, by one at most.
+        const QRect frame = window->frameGeometry();
+        const QRect area = window->screen()->availableGeometry();
+        for (auto [a, b] : {std::pair{frame.left(), area.left()},
+                            {frame.top(), area.top()},
+                            {frame.right(), area.right()},
+                            {frame.bottom(), area.bottom()}}) {
+            QVERIFY2(std::abs(a - b) <= 1, "the frame fills the work area");
+        }
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
@@ -510,7 +518,9 @@ class MainWindowTest : public QObject {
         const QIcon icon = window->windowIcon();
         for (int size : {16, 32}) {
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-            const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage image = icon.pixmap(QSize(size, size), 1.0)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(image.size(), QSize(size, size));
             QSet<QRgb> colours;
             int yellow = 0, black = 0, white = 0, olive = 0;
