@@ -55,8 +55,6 @@ int draw_reference(float time_of_day) {
     return reference_number_from(source.next_unit());
 }
 
-int draw_reference() {
-    return draw_reference(seconds_since_local_midnight());
-}
+int draw_reference() { return draw_reference(seconds_since_local_midnight()); }
 
 }  // namespace veldrim

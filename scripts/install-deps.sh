@@ -3,8 +3,8 @@
 # Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
-test_packages=(libgtest-dev xvfb xauth openbox xdotool x11-utils imagemagick
+run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
+test_packages=(libgtest-dev clang-format xvfb xauth openbox xdotool x11-utils imagemagick
                desktop-file-utils appstream dpkg-dev)
 bench_packages=(libbenchmark-dev time)
 

@@ -37,8 +37,8 @@ TEST(ComposeReading, WorkedExampleIsExactBytes) {
 // Every row, with each category, with none and with texts that are not
 // exactly a category word.
 TEST(ComposeReading, LayoutForEveryRowAndCategory) {
-    const std::optional<std::string_view> not_categories[] = {
-        std::nullopt, "love", "Love", "LOVE ", "", "CATEGORY"};
+    const std::optional<std::string_view> not_categories[] = {std::nullopt, "love", "Love",
+                                                              "LOVE ",      "",     "CATEGORY"};
     for (int number = 1; number <= kReferenceCount; ++number) {
         SCOPED_TRACE("row " + std::to_string(number));
         const Reference& ref = reference(number);
@@ -56,8 +56,7 @@ TEST(ComposeReading, LayoutForEveryRowAndCategory) {
             std::vector<std::string> expected = head;
             expected.push_back("");
             expected.emplace_back(ref.counsel[c]);
-            EXPECT_EQ(split_crlf(compose_reading(number, kCategories[c]).interpretation),
-                      expected);
+            EXPECT_EQ(split_crlf(compose_reading(number, kCategories[c]).interpretation), expected);
         }
     }
 }

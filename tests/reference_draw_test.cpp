@@ -34,9 +34,8 @@ constexpr double kChiSquareBound = 59.70;
 
 TEST(DrawReference, EvenOverADayOfClockReadings) {
     constexpr int kDraws = 310'000;
-    const double chi = chi_square(kDraws, [](int i) {
-        return draw_reference(static_cast<float>(86400.0 * i / kDraws));
-    });
+    const double chi = chi_square(
+        kDraws, [](int i) { return draw_reference(static_cast<float>(86400.0 * i / kDraws)); });
     EXPECT_LT(chi, kChiSquareBound);
 }
 
