@@ -75,10 +75,9 @@ void MainWindow::create_menu_bar() {
         QAction* action = bar->addAction(text_of(command.caption));
         action->setObjectName(text_of(command.name));
         connect(action, &QAction::triggered, this, handler);
-        return action;
     };
-    wh = add_command(layout::kMenuCommands[0], &MainWindow::wh_Click);
-    reg = add_command(layout::kMenuCommands[1], &MainWindow::reg_Click);
+    add_command(layout::kMenuCommands[0], &MainWindow::wh_Click);
+    add_command(layout::kMenuCommands[1], &MainWindow::reg_Click);
 }
 
 void MainWindow::create_controls() {
@@ -103,16 +102,16 @@ void MainWindow::create_controls() {
         }
     }
     quest = client->findChild<QPlainTextEdit*>(QStringLiteral("quest"));
-    search = client->findChild<QPushButton*>(QStringLiteral("search"));
     selected = client->findChild<QLineEdit*>(QStringLiteral("selected"));
     sav = client->findChild<QLineEdit*>(QStringLiteral("sav"));
     interp = client->findChild<QPlainTextEdit*>(QStringLiteral("interp"));
-    sv = client->findChild<QPushButton*>(QStringLiteral("sv"));
     which = client->findChild<QGroupBox*>(QStringLiteral("which"));
     interp->setAccessibleDescription(text_of(layout::kReadingDescription));
 
-    connect(search, &QPushButton::clicked, this, &MainWindow::search_Click);
-    connect(sv, &QPushButton::clicked, this, &MainWindow::sv_Click);
+    connect(client->findChild<QPushButton*>(QStringLiteral("search")), &QPushButton::clicked, this,
+            &MainWindow::search_Click);
+    connect(client->findChild<QPushButton*>(QStringLiteral("sv")), &QPushButton::clicked, this,
+            &MainWindow::sv_Click);
     create_options();
 }
 

@@ -8,12 +8,10 @@
 
 #include "ui/control_layout.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace veldrim {
@@ -47,14 +45,11 @@ class MainWindow : public QMainWindow {
     void create_options();
     void set_tab_order();
 
-    QAction* wh = nullptr;
-    QAction* reg = nullptr;
+    // The boxes the handlers read and write, and the option group's frame.
     QPlainTextEdit* quest = nullptr;
-    QPushButton* search = nullptr;
     QLineEdit* selected = nullptr;
     QLineEdit* sav = nullptr;
     QPlainTextEdit* interp = nullptr;
-    QPushButton* sv = nullptr;
     QGroupBox* which = nullptr;
     // The option buttons in tab order, which is also the order arrow keys take.
     std::array<QRadioButton*, layout::kOptions.size()> op_in_tab_order{};
