@@ -1,0 +1,26 @@
+# The Debian package, made from the install rules with `cpack -G DEB`.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME veldrim)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Veldrim developers")
+set(CPACK_PACKAGE_CONTACT "Veldrim developers <veldrim@example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small astrology oracle for the desktop")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "VELDRIM answers a question with one of 31 astrological references drawn at
+random: a heavenly body, a zodiac sign, an element, a mode or a polarity,
+with its keywords and a counsel for the question's category. The
+interpretation can be edited and appended to a plain text file.")
+# The libraries come from dpkg-shlibdeps; Qt loads its window-system plugin at
+# run time, which no library dependency reveals.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The face the window falls back on for its bold captions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+
+include(CPack)
