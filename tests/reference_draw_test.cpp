@@ -55,8 +55,11 @@ TEST(DrawReference, EvenOverNeighbouringClockReadings) {
             return number;
         });
         EXPECT_LT(chi, kChiSquareBound);
-        // An independent draw lands within one of the last number 91 times in 961.
-        EXPECT_LT(close_pairs, kDraws * 0.13);
+        // An independent draw lands within one of the last number 91 times in
+        // 961. Far more means neighbouring readings give neighbouring numbers;
+        // far fewer, a lattice such as a plain linear congruential step makes.
+        EXPECT_GT(close_pairs, kDraws * 0.07);
+        EXPECT_LT(close_pairs, kDraws * 0.12);
     }
 }
 
