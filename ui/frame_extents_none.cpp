@@ -5,6 +5,8 @@
 
 namespace veldrim {
 
-QMargins frame_extents_before_mapping(QWidget&) { return {}; }
+void request_frame_extents(QWidget&) {}
+
+QMargins requested_frame_extents(QWidget&) { return {}; }
 
 }  // namespace veldrim

@@ -61,20 +61,27 @@ std::optional<QMargins> read_frame_extents(xcb_connection_t* connection, xcb_win
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
+xcb_connection_t* x11_connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root_of(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 }  // namespace
 
-QMargins frame_extents_before_mapping(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+void request_frame_extents(QWidget& window) {
+    xcb_connection_t* connection = x11_connection();
     if (!connection) {
-        return {};
+        return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = root_of(connection);
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (!supported_by_window_manager(connection, root, request)) {
-        return {};
+        return;
     }
     // The frame depends on the state the window will be shown in: a manager
     // draws no borders around a maximized window, for one.
@@ -95,7 +102,17 @@ QMargins frame_extents_before_mapping(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
 
+QMargins requested_frame_extents(QWidget& window) {
+    xcb_connection_t* connection = x11_connection();
+    if (!connection ||
+        !supported_by_window_manager(connection, root_of(connection),
+                                     atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))) {
+        return {};
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     // The manager answers by setting a property; give it a moment.
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 250ms;

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,8 +34,12 @@ QRect pixel_rect(const layout::Rect& r) {
 }
 
 QFont bold_font() {
-    QFont font(text_of(layout::kBoldFace));
-    font.setFamilies({text_of(layout::kBoldFace), text_of(layout::kBoldFallbackFace)});
+    // Naming a face the system lacks costs a search for its stand-ins on every
+    // font load, so the fallback is named alone when the face is missing.
+    const QString face = text_of(layout::kBoldFace);
+    const QString fallback = text_of(layout::kBoldFallbackFace);
+    QFont font(QFontDatabase::hasFamily(face) ? QStringList{face, fallback}
+                                              : QStringList{fallback});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(layout::kBoldPointSize);
     font.setBold(true);
@@ -62,6 +67,7 @@ MainWindow::MainWindow() {
     // minimize nor a maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    prepare_filling_the_screen(*this);
     create_menu_bar();
     create_controls();
     set_tab_order();

@@ -7,10 +7,14 @@
 
 namespace veldrim {
 
-void place_filling_the_screen(QWidget& window) {
+void prepare_filling_the_screen(QWidget& window) {
     window.setWindowState(Qt::WindowMaximized);
+    request_frame_extents(window);
+}
+
+void place_filling_the_screen(QWidget& window) {
     const QRect area = window.screen()->availableGeometry();
-    const QRect client = area.marginsRemoved(frame_extents_before_mapping(window));
+    const QRect client = area.marginsRemoved(requested_frame_extents(window));
     window.setFixedSize(client.size());
     window.setGeometry(client);
     window.show();

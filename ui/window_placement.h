@@ -5,6 +5,11 @@ class QWidget;
 
 namespace veldrim {
 
+// Marks the window maximized and asks the window manager for the frame it
+// will draw around it. Call this as soon as the window's flags are set: the
+// manager answers while the rest of the window is built.
+void prepare_filling_the_screen(QWidget& window);
+
 // Fixes the window's size to what a maximized window would have and puts its
 // frame at the work area's corner, then shows it. The size is fixed before the
 // window is first shown, since some window managers drop the maximized state

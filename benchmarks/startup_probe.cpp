@@ -1,0 +1,14 @@
+// The program's own start-up, as its entry does it, reporting its first frame.
+#include <QApplication>
+
+#include "benchmarks/first_frame.h"
+#include "ui/main_window.h"
+
+int main(int, char* argv[]) {
+    int argument_count = 1;
+    QApplication application(argument_count, argv);
+    veldrim::MainWindow window;
+    veldrim::bench::report_first_frame(window);
+    window.open();
+    return application.exec();
+}
