@@ -21,12 +21,11 @@
 #include "ui/control_layout.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/table_text.h"
 
 using namespace veldrim;
 
 namespace {
-
-QString text_of(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
 
 QRect pixel_rect(const layout::Rect& r) {
     return {layout::pixels(r.left), layout::pixels(r.top), layout::pixels(r.width),

@@ -30,20 +30,30 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-bool supported_by_window_manager(xcb_connection_t* connection, xcb_window_t root,
-                                 xcb_atom_t wanted) {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
-    ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 32) {
-        return false;
-    }
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, wanted) != atoms + count;
+xcb_window_t root_of(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Whether the running window manager answers frame requests. Asked once:
+// both the request and the reading of its answer need to know.
+bool manager_answers_frame_requests(xcb_connection_t* connection) {
+    static const bool answers = [connection] {
+        const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+        ReplyPtr<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, root_of(connection), supported,
+                                                    XCB_ATOM_ATOM, 0, 4096),
+                                   nullptr),
+            &std::free);
+        if (!reply || reply->format != 32) {
+            return false;
+        }
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        const xcb_atom_t wanted = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        return std::find(atoms, atoms + count, wanted) != atoms + count;
+    }();
+    return answers;
 }
 
 std::optional<QMargins> read_frame_extents(xcb_connection_t* connection, xcb_window_t window,
@@ -66,23 +76,14 @@ xcb_connection_t* x11_connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t root_of(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 }  // namespace
 
 void request_frame_extents(QWidget& window) {
     xcb_connection_t* connection = x11_connection();
-    if (!connection) {
+    if (!connection || !manager_answers_frame_requests(connection)) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = root_of(connection);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!supported_by_window_manager(connection, root, request)) {
-        return;
-    }
     // The frame depends on the state the window will be shown in: a manager
     // draws no borders around a maximized window, for one.
     if (window.windowState() & Qt::WindowMaximized) {
@@ -97,8 +98,8 @@ void request_frame_extents(QWidget& window) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
+    message.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, root_of(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
@@ -106,9 +107,7 @@ void request_frame_extents(QWidget& window) {
 
 QMargins requested_frame_extents(QWidget& window) {
     xcb_connection_t* connection = x11_connection();
-    if (!connection ||
-        !supported_by_window_manager(connection, root_of(connection),
-                                     atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))) {
+    if (!connection || !manager_answers_frame_requests(connection)) {
         return {};
     }
     const auto id = static_cast<xcb_window_t>(window.winId());

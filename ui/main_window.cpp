@@ -19,14 +19,13 @@
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/sun_icon.h"
+#include "ui/table_text.h"
 #include "ui/window_placement.h"
 #include "ui/wrapping_button.h"
 
 namespace veldrim {
 
 namespace {
-
-QString text_of(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
 
 QRect pixel_rect(const layout::Rect& r) {
     using layout::pixels;
