@@ -1,12 +1,3 @@
-#include <QApplication>
+#include "ui/program.h"
 
-#include "ui/main_window.h"
-
-int main(int, char* argv[]) {
-    // The program takes no command line: Qt is shown only the program's name.
-    int argument_count = 1;
-    QApplication application(argument_count, argv);
-    veldrim::MainWindow window;
-    window.open();
-    return application.exec();
-}
+int main(int, char* argv[]) { return veldrim::run_program(argv[0]); }

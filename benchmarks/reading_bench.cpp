@@ -12,7 +12,7 @@
 
 #include "benchmarks/paired_runs.h"
 #include "engine/reading_composer.h"
-#include "ui/main_window.h"
+#include "ui/qt/main_window.h"
 
 namespace {
 
@@ -64,13 +64,15 @@ int main(int, char* argv[]) {
     QTest::qWait(300);
 
     // A typical reading carries a counsel paragraph.
-    window.op_Click(1);
+    window.handlers().op_Click(1);
     auto* selected = window.findChild<QLineEdit*>(QStringLiteral("selected"));
     auto* interp = window.findChild<QPlainTextEdit*>(QStringLiteral("interp"));
-    const auto readings = shown_readings(window.current_category());
+    const auto readings = shown_readings(window.handlers().current_category());
 
     std::size_t next = 0;
-    const auto search = [&] { return time_until_painted(window, [&] { window.search_Click(); }); };
+    const auto search = [&] {
+        return time_until_painted(window, [&] { window.handlers().search_Click(); });
+    };
     const auto set_texts = [&] {
         const auto& [name, interpretation] = readings[next++ % readings.size()];
         return time_until_painted(window, [&] {

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "benchmarks/first_frame.h"
-#include "ui/main_window.h"
+#include "ui/qt/main_window.h"
 
 int main(int, char* argv[]) {
     int argument_count = 1;

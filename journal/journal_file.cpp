@@ -22,8 +22,9 @@ std::string build_record(std::string_view question, std::string_view interpretat
 }
 
 [[noreturn]] void fail(const std::filesystem::path& file, int error) {
-    throw JournalError("Could not save to \"" + file.string() +
-                       "\": " + std::system_category().message(error));
+    const std::u8string name = file.u8string();
+    throw JournalError(std::string(name.begin(), name.end()),
+                       std::system_category().message(error));
 }
 
 // Closes the descriptor on every way out. The destructor only runs when an

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace veldrim {
 
@@ -12,7 +14,18 @@ namespace veldrim {
 //   Could not save to "save.txt": Permission denied
 class JournalError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    JournalError(std::string file_name, std::string reason)
+        : std::runtime_error("Could not save to \"" + file_name + "\": " + reason),
+          file_name_(std::move(file_name)),
+          reason_(std::move(reason)) {}
+
+    // The name as typed, and the system's reason, both UTF-8.
+    const std::string& file_name() const { return file_name_; }
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::string file_name_;
+    std::string reason_;
 };
 
 // Appends one record to `file`, creating the file when it is missing. The name

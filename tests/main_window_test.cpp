@@ -19,9 +19,10 @@
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 #include "ui/control_layout.h"
-#include "ui/main_window.h"
-#include "ui/message_box.h"
-#include "ui/table_text.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/text_conversion.h"
+#include "ui/texts.h"
 
 using namespace veldrim;
 
@@ -93,7 +94,7 @@ class MainWindowTest : public QObject {
     void verify_shown_reading(std::optional<std::string_view> category) {
         const QString name = control<QLineEdit>("selected")->text();
         for (int number = 1; number <= kReferenceCount; ++number) {
-            if (text_of(reference(number).name) == name) {
+            if (qt_text(reference(number).name) == name) {
                 QCOMPARE(interp_crlf(),
                          QString::fromStdString(compose_reading(number, category).interpretation));
                 return;
@@ -144,7 +145,7 @@ class MainWindowTest : public QObject {
         for (const layout::Option& o : layout::kOptions) {
             QRadioButton* button = option(o.index);
             QCOMPARE(button->parentWidget(), control<QWidget>("which"));
-            QCOMPARE(button->text(), text_of(o.caption));
+            QCOMPARE(button->text(), qt_text(o.caption));
             QCOMPARE(button->geometry(), pixel_rect(o.place));
             QCOMPARE(button->font(), QApplication::font());
         }
@@ -255,7 +256,7 @@ class MainWindowTest : public QObject {
         for (QRadioButton* button : window->findChildren<QRadioButton*>("op")) {
             QVERIFY(!button->isChecked());
         }
-        QVERIFY(!window->current_category());
+        QVERIFY(!window->handlers().current_category());
     }
 
     QStringList tab_walk(int steps, Qt::Key key = Qt::Key_Tab) {
@@ -312,18 +313,18 @@ class MainWindowTest : public QObject {
         for (const layout::Option& o : layout::kOptions) {
             QTest::mouseClick(option(o.index), Qt::LeftButton);
             QVERIFY(option(o.index)->isChecked());
-            QCOMPARE(window->current_category(), kCategories[o.index - 1]);
+            QCOMPARE(window->handlers().current_category(), kCategories[o.index - 1]);
         }
         // Choosing the same category again changes nothing.
         QTest::mouseClick(option(6), Qt::LeftButton);
         QVERIFY(option(6)->isChecked());
-        QCOMPARE(window->current_category(), "OUTCOME");
+        QCOMPARE(window->handlers().current_category(), "OUTCOME");
     }
 
     void arrow_keys_mark_the_next_option_in_tab_order() {
         option(1)->setFocus();
         QTest::keyClick(option(1), Qt::Key_Space);
-        QCOMPARE(window->current_category(), "LOVE");
+        QCOMPARE(window->handlers().current_category(), "LOVE");
         const struct {
             Qt::Key key;
             const char* marked;
@@ -333,7 +334,7 @@ class MainWindowTest : public QObject {
         for (const auto& step : steps) {
             QTest::keyClick(QApplication::focusWidget(), step.key);
             QCOMPARE(focus_name(), step.marked);
-            QCOMPARE(window->current_category(), std::string_view(step.marked));
+            QCOMPARE(window->handlers().current_category(), std::string_view(step.marked));
             auto* focused = qobject_cast<QRadioButton*>(QApplication::focusWidget());
             QVERIFY(focused && focused->isChecked());
         }
@@ -423,7 +424,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(control<QLineEdit>("selected")->text(), name);
             QCOMPARE(interp_crlf(), reading);
             QCOMPARE(control<QLineEdit>("sav")->text(), failure.file);
-            QCOMPARE(window->current_category(), "TRUTH");
+            QCOMPARE(window->handlers().current_category(), "TRUTH");
         }
         shown.clear();
         control<QLineEdit>("sav")->setText("save.txt");
@@ -440,7 +441,7 @@ class MainWindowTest : public QObject {
         QVERIFY(shown[0].text.startsWith("This oracle is slightly different from others"));
         QVERIFY(shown[0].text.endsWith("find it to be helpful."));
         QCOMPARE(shown[1].title, "REGISTER");
-        QCOMPARE(shown[1].text, QString(62, ' ') + VELDRIM_CONTACT_LINE);
+        QCOMPARE(shown[1].text, QString(62, ' ') + qt_text(texts::contact_line()));
         for (const ShownBox& box : shown) {
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.buttons, QMessageBox::Ok);
@@ -480,7 +481,7 @@ class MainWindowTest : public QObject {
         for (const layout::Option& o : layout::kOptions) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option(o.index));
             QCOMPARE(a->role(), QAccessible::RadioButton);
-            QCOMPARE(a->text(QAccessible::Name), text_of(o.caption));
+            QCOMPARE(a->text(QAccessible::Name), qt_text(o.caption));
         }
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
         QStringList commands;
@@ -500,7 +501,7 @@ class MainWindowTest : public QObject {
         QTest::keyClicks(QApplication::focusWidget(), "Why?");
         press(Qt::Key_Tab, 6);
         press(Qt::Key_Down, 2);  // LOVE, then MONEY, then ACTION
-        QCOMPARE(window->current_category(), "ACTION");
+        QCOMPARE(window->handlers().current_category(), "ACTION");
         press(Qt::Key_Backtab, 5);
         QCOMPARE(focus_name(), "search");
         press(Qt::Key_Space);

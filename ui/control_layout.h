@@ -1,5 +1,6 @@
 // The main window's controls as data: names, kinds, captions, places in
-// twips, fonts and tab positions. The window is built by walking these tables.
+// twips, fonts, tab positions and the handler each one's Click runs. Both
+// front ends build and wire their window by walking these tables.
 #pragma once
 
 #include <array>
@@ -9,8 +10,16 @@ namespace veldrim::layout {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Twips to Qt's logical pixels; Qt scales those for other densities.
+inline constexpr int kTwipsPerInch = 1440;
+
+// Twips to pixels at the usual density of 96 per inch, 15 twips each; a
+// front end whose toolkit scales for other densities uses these.
 constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+// Twips to pixels at `dots_per_inch`, rounded to the nearest pixel.
+constexpr int pixels_at(int twips, int dots_per_inch) {
+    return (twips * dots_per_inch + kTwipsPerInch / 2) / kTwipsPerInch;
+}
 
 inline constexpr std::string_view kCaption = "Tamsett's VELDRIM";
 inline constexpr int kClientWidth = 9510;
@@ -18,6 +27,10 @@ inline constexpr int kClientHeight = 6825;
 
 enum class Kind { Label, MultiLineBox, SingleLineBox, CommandButton, Frame };
 enum class Font { Default, Bold };
+
+// What a control's Click runs; see ui/handlers.h. An option button's Click
+// runs op_Click with its Index.
+enum class Handler { None, Search, Save, WhatIsThis, Register };
 
 struct Rect {
     int left, top, width, height;  // twips
@@ -30,6 +43,7 @@ struct Control {
     Rect place;
     Font font;
     int tab_position;
+    Handler click = Handler::None;
     // What a screen reader calls a box, after the label beside it; controls
     // with a caption speak that.
     std::string_view accessible_name = {};
@@ -39,17 +53,17 @@ struct Control {
 inline constexpr std::array<Control, 12> kControls = {{
     // clang-format off
     {"Label1",   Kind::Label,         "ENTER YOUR QUESTION HERE:",          {120, 120, 2775, 735},    Font::Bold,    0},
-    {"quest",    Kind::MultiLineBox,  "",                                   {120, 960, 2895, 975},    Font::Default, 1,  "Question", "Label1"},
+    {"quest",    Kind::MultiLineBox,  "",                                   {120, 960, 2895, 975},    Font::Default, 1,  Handler::None,   "Question", "Label1"},
     {"Label2",   Kind::Label,         "CLICK HERE TO ACTIVATE THE ORACLE:", {120, 3000, 3015, 1215},  Font::Bold,    2},
-    {"search",   Kind::CommandButton, "SEARCH",                             {600, 4440, 1935, 615},   Font::Bold,    3},
+    {"search",   Kind::CommandButton, "SEARCH",                             {600, 4440, 1935, 615},   Font::Bold,    3,  Handler::Search},
     {"Label3",   Kind::Label,         "YOUR ASTROLOGICAL REFERENCE:",       {120, 5280, 3495, 735},   Font::Bold,    4},
-    {"selected", Kind::SingleLineBox, "",                                   {120, 6120, 3495, 495},   Font::Bold,    5,  "Astrological reference", "Label3"},
+    {"selected", Kind::SingleLineBox, "",                                   {120, 6120, 3495, 495},   Font::Bold,    5,  Handler::None,   "Astrological reference", "Label3"},
     {"Label4",   Kind::Label,         "NAME OF FILE TO SAVE TO:",           {3240, 120, 4335, 375},   Font::Bold,    6},
-    {"sav",      Kind::SingleLineBox, "save.txt",                           {7800, 0, 1695, 495},     Font::Default, 7,  "Name of file to save to", "Label4"},
+    {"sav",      Kind::SingleLineBox, "save.txt",                           {7800, 0, 1695, 495},     Font::Default, 7,  Handler::None,   "Name of file to save to", "Label4"},
     {"Label5",   Kind::Label,
      "GENERAL MEANING, EDIT THIS TEXT TO SUIT YOUR NEEDS BEFORE SAVING...", {4440, 720, 4935, 1095},  Font::Bold,    8},
-    {"interp",   Kind::MultiLineBox,  "",                                   {4200, 2160, 5175, 4455}, Font::Default, 9,  "General meaning", "Label5"},
-    {"sv",       Kind::CommandButton, "SAVE TEXT FILE",                     {3120, 720, 1215, 1215},  Font::Bold,    10},
+    {"interp",   Kind::MultiLineBox,  "",                                   {4200, 2160, 5175, 4455}, Font::Default, 9,  Handler::None,   "General meaning", "Label5"},
+    {"sv",       Kind::CommandButton, "SAVE TEXT FILE",                     {3120, 720, 1215, 1215},  Font::Bold,    10, Handler::Save},
     {"which",    Kind::Frame,         "CATAGORY OF YOUR QUESTION?",         {120, 2040, 3615, 855},   Font::Default, 11},
     // clang-format on
 }};
@@ -82,17 +96,37 @@ inline constexpr std::array<Option, 6> kOptions = {{
 struct MenuCommand {
     std::string_view name;
     std::string_view caption;
+    Handler click;
 };
 
 inline constexpr std::array<MenuCommand, 2> kMenuCommands = {{
-    {"wh", "&WHAT IS THIS?"},
-    {"reg", "&Register"},
+    {"wh", "&WHAT IS THIS?", Handler::WhatIsThis},
+    {"reg", "&Register", Handler::Register},
 }};
 
-// The bold font of the captions; Liberation Sans is the nearest face that
-// is commonly installed where the first is not.
+// The four text boxes, the window's only store of texts.
+enum class Box { quest, selected, sav, interp };
+
+constexpr std::string_view box_name(Box box) {
+    switch (box) {
+        case Box::quest:
+            return "quest";
+        case Box::selected:
+            return "selected";
+        case Box::sav:
+            return "sav";
+        case Box::interp:
+            return "interp";
+    }
+    return {};
+}
+
+// The bold font of the captions. Where the first face is missing, a front
+// end takes the nearest sans-serif face its system has; Liberation Sans is the
+// one commonly installed on Linux.
 inline constexpr std::string_view kBoldFace = "MS Sans Serif";
 inline constexpr std::string_view kBoldFallbackFace = "Liberation Sans";
 inline constexpr double kBoldPointSize = 13.5;
+inline constexpr int kBoldWeight = 700;
 
 }  // namespace veldrim::layout

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <thread>
 
-#include "ui/frame_extents.h"
+#include "ui/qt/frame_extents.h"
 
 namespace veldrim {
 

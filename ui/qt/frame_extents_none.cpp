@@ -1,7 +1,7 @@
 // Platforms other than X11 place a window's frame themselves.
 #include <QWidget>
 
-#include "ui/frame_extents.h"
+#include "ui/qt/frame_extents.h"
 
 namespace veldrim {
 

@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/qt/main_window.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -11,17 +11,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/reading_composer.h"
-#include "engine/reference_table.h"
-#include "journal/journal_file.h"
-#include "ui/file_name.h"
-#include "ui/line_breaks.h"
-#include "ui/message_box.h"
-#include "ui/messages.h"
-#include "ui/sun_icon.h"
-#include "ui/table_text.h"
-#include "ui/window_placement.h"
-#include "ui/wrapping_button.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/sun_icon.h"
+#include "ui/qt/text_conversion.h"
+#include "ui/qt/window_placement.h"
+#include "ui/qt/wrapping_button.h"
+#include "ui/texts.h"
 
 namespace veldrim {
 
@@ -35,8 +30,8 @@ QRect pixel_rect(const layout::Rect& r) {
 QFont bold_font() {
     // Naming a face the system lacks costs a search for its stand-ins on every
     // font load, so the fallback is named alone when the face is missing.
-    const QString face = text_of(layout::kBoldFace);
-    const QString fallback = text_of(layout::kBoldFallbackFace);
+    const QString face = qt_text(layout::kBoldFace);
+    const QString fallback = qt_text(layout::kBoldFallbackFace);
     QFont font(QFontDatabase::hasFamily(face) ? QStringList{face, fallback}
                                               : QStringList{fallback});
     font.setStyleHint(QFont::SansSerif);
@@ -60,7 +55,7 @@ QPlainTextEdit* multi_line_box(QWidget* parent) {
 
 MainWindow::MainWindow() {
     setObjectName(QStringLiteral("veldrim"));
-    setWindowTitle(text_of(layout::kCaption));
+    setWindowTitle(qt_text(texts::kCaption));
     setWindowIcon(sun_icon());
     // A fixed frame with the system menu and close button, and neither a
     // minimize nor a maximize button.
@@ -75,14 +70,12 @@ MainWindow::MainWindow() {
 void MainWindow::create_menu_bar() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    const auto add_command = [&](const layout::MenuCommand& command,
-                                 void (MainWindow::*handler)()) {
-        QAction* action = bar->addAction(text_of(command.caption));
-        action->setObjectName(text_of(command.name));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    add_command(layout::kMenuCommands[0], &MainWindow::wh_Click);
-    add_command(layout::kMenuCommands[1], &MainWindow::reg_Click);
+    for (const layout::MenuCommand& command : layout::kMenuCommands) {
+        QAction* action = bar->addAction(qt_text(command.caption));
+        action->setObjectName(qt_text(command.name));
+        connect(action, &QAction::triggered, this,
+                [this, handler = command.click] { handlers_.run(handler); });
+    }
 }
 
 void MainWindow::create_controls() {
@@ -95,33 +88,27 @@ void MainWindow::create_controls() {
     const QFont bold = bold_font();
     for (const layout::Control& control : layout::kControls) {
         QWidget* widget = create_control(control, client);
-        widget->setObjectName(text_of(control.name));
+        widget->setObjectName(qt_text(control.name));
         widget->setGeometry(pixel_rect(control.place));
         if (control.font == layout::Font::Bold) {
             widget->setFont(bold);
         }
         // Each box's label stands before it in the table.
         if (!control.labelled_by.empty()) {
-            widget->setAccessibleName(text_of(control.accessible_name));
-            client->findChild<QLabel*>(text_of(control.labelled_by))->setBuddy(widget);
+            widget->setAccessibleName(qt_text(control.accessible_name));
+            client->findChild<QLabel*>(qt_text(control.labelled_by))->setBuddy(widget);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, handler = control.click] { handlers_.run(handler); });
         }
     }
-    quest = client->findChild<QPlainTextEdit*>(QStringLiteral("quest"));
-    selected = client->findChild<QLineEdit*>(QStringLiteral("selected"));
-    sav = client->findChild<QLineEdit*>(QStringLiteral("sav"));
-    interp = client->findChild<QPlainTextEdit*>(QStringLiteral("interp"));
-    which = client->findChild<QGroupBox*>(QStringLiteral("which"));
-    interp->setAccessibleDescription(text_of(layout::kReadingDescription));
-
-    connect(client->findChild<QPushButton*>(QStringLiteral("search")), &QPushButton::clicked, this,
-            &MainWindow::search_Click);
-    connect(client->findChild<QPushButton*>(QStringLiteral("sv")), &QPushButton::clicked, this,
-            &MainWindow::sv_Click);
-    create_options();
+    box(layout::Box::interp)->setAccessibleDescription(qt_text(layout::kReadingDescription));
+    create_options(client->findChild<QGroupBox*>(QStringLiteral("which")));
 }
 
 QWidget* MainWindow::create_control(const layout::Control& control, QWidget* parent) {
-    const QString caption = text_of(control.caption);
+    const QString caption = qt_text(control.caption);
     switch (control.kind) {
         case layout::Kind::Label: {
             auto* label = new QLabel(caption, parent);
@@ -145,7 +132,7 @@ QWidget* MainWindow::create_control(const layout::Control& control, QWidget* par
     return nullptr;
 }
 
-void MainWindow::create_options() {
+void MainWindow::create_options(QGroupBox* which) {
     std::vector<const layout::Option*> by_tab;
     for (const layout::Option& option : layout::kOptions) {
         by_tab.push_back(&option);
@@ -154,7 +141,7 @@ void MainWindow::create_options() {
 
     std::size_t position = 0;
     for (const layout::Option* option : by_tab) {
-        auto* button = new QRadioButton(text_of(option->caption), which);
+        auto* button = new QRadioButton(qt_text(option->caption), which);
         button->setObjectName(QStringLiteral("op"));
         button->setProperty("Index", option->index);
         button->setGeometry(pixel_rect(option->place));
@@ -162,7 +149,7 @@ void MainWindow::create_options() {
         // Marking a button by mouse, Space or arrow key all come through here.
         connect(button, &QRadioButton::toggled, this, [this, index = option->index](bool on) {
             if (on) {
-                op_Click(index);
+                handlers_.op_Click(index);
             }
         });
         op_in_tab_order[position++] = button;
@@ -172,7 +159,7 @@ void MainWindow::create_options() {
 void MainWindow::set_tab_order() {
     std::vector<std::pair<int, QWidget*>> stops;
     for (const layout::Control& control : layout::kControls) {
-        auto* widget = centralWidget()->findChild<QWidget*>(text_of(control.name));
+        auto* widget = centralWidget()->findChild<QWidget*>(qt_text(control.name));
         if (widget->focusPolicy() & Qt::TabFocus) {
             stops.emplace_back(control.tab_position, widget);
         }
@@ -216,35 +203,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::open() {
     place_filling_the_screen(*this);
-    quest->setFocus();
+    box(layout::Box::quest)->setFocus();
 }
 
-void MainWindow::op_Click(short Index) { current_category_ = kCategories[Index - 1]; }
-
-void MainWindow::search_Click() {
-    const Reading reading = compose_reading(draw_reference(), current_category_);
-    selected->setText(QString::fromStdString(reading.name));
-    interp->setPlainText(from_crlf(QString::fromStdString(reading.interpretation)));
+QWidget* MainWindow::box(layout::Box box) const {
+    return centralWidget()->findChild<QWidget*>(qt_text(layout::box_name(box)));
 }
 
-void MainWindow::sv_Click() {
-    const QByteArray question = to_crlf(quest->toPlainText()).toLocal8Bit();
-    const QByteArray interpretation = to_crlf(interp->toPlainText()).toLocal8Bit();
-    try {
-        append_reading(file_path(sav->text()), std::string_view(question),
-                       std::string_view(interpretation));
-    } catch (const JournalError& error) {
-        MessageBox::show(this, windowTitle(), QString::fromLocal8Bit(error.what()),
-                         QMessageBox::Warning);
+std::string MainWindow::text(layout::Box which) const {
+    QWidget* widget = box(which);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        return shared_text(line->text());
+    }
+    return shared_text(static_cast<QPlainTextEdit*>(widget)->toPlainText());
+}
+
+void MainWindow::set_text(layout::Box which, std::string_view text) {
+    QWidget* widget = box(which);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(qt_text(text));
+    } else {
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(qt_text(text));
     }
 }
 
-void MainWindow::wh_Click() {
-    MessageBox::show(this, messages::what_is_this_title(), messages::what_is_this_text());
-}
-
-void MainWindow::reg_Click() {
-    MessageBox::show(this, messages::register_title(), messages::register_text());
+void MainWindow::show_message(const Message& message) {
+    MessageBox::show(
+        this, qt_text(message.title), qt_text(message.text),
+        message.kind == Message::Kind::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
 }
 
 }  // namespace veldrim

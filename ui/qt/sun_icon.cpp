@@ -1,4 +1,4 @@
-#include "ui/sun_icon.h"
+#include "ui/qt/sun_icon.h"
 
 #include <QPixmap>
 

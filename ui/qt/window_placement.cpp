@@ -1,9 +1,9 @@
-#include "ui/window_placement.h"
+#include "ui/qt/window_placement.h"
 
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/frame_extents.h"
+#include "ui/qt/frame_extents.h"
 
 namespace veldrim {
 

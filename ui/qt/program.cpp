@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "ui/program.h"
+#include "ui/qt/main_window.h"
+
+namespace veldrim {
+
+int run_program(char* program_name) {
+    int argument_count = 1;
+    char* arguments[] = {program_name, nullptr};
+    QApplication application(argument_count, arguments);
+    MainWindow window;
+    window.open();
+    return application.exec();
+}
+
+}  // namespace veldrim
