@@ -1,4 +1,9 @@
 # The Debian package, made from the install rules with `cpack -G DEB`.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veldrim)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
