@@ -32,6 +32,7 @@ test:
 bench:
 	scripts/install-deps.sh bench
 	scripts/run-benchmarks.sh
+	scripts/run-windows-benchmarks.sh
 
 package:
 	scripts/install-deps.sh test
