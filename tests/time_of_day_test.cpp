@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/time_of_day.h"
@@ -20,6 +21,8 @@ struct ClockCase {
     system_clock::time_point instant;
     float seconds;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name << " in " << c.zone; }
 
 constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr const char* kUsEastern = "EST5EDT,M3.2.0,M11.1.0";
