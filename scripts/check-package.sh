@@ -43,6 +43,21 @@ else
     echo "lintian is not installed: the package's policy check was SKIPPED (apt-get install lintian)"
 fi
 
+if command -v hardening-check >/dev/null; then
+    step "Checking the packaged program's hardening"
+    unpacked=$(mktemp -d)
+    dpkg-deb -x "$package" "$unpacked"
+    # The program's only copies are of run-time lengths, which the C library
+    # cannot check, so "no protected functions" says nothing about the flag.
+    # Control-flow protection is not among Debian 12's build flags.
+    hardening_status=0
+    hardening-check --nofortify --nocfprotection "$unpacked/usr/bin/veldrim" || hardening_status=$?
+    rm -rf "$unpacked"
+    [ "$hardening_status" -eq 0 ] || fail "the packaged program is not hardened"
+else
+    echo "hardening-check is not installed: the hardening check was SKIPPED (apt-get install devscripts)"
+fi
+
 skip_install() {
     echo
     echo "SKIPPED: installing the package and starting the installed program. $*"
