@@ -38,13 +38,13 @@ class JournalError : public std::runtime_error {
 // The whole record goes out in one append, so saves from several programs to
 // the same local file never interleave. Returns once the record is flushed to
 // storage; throws JournalError when opening, converting, writing, flushing or
-// closing fails, and when a pipe or terminal takes no data for
-// kJournalPatienceSeconds. Nothing stays open between saves, and no signal
-// reaches the caller.
+// closing fails, and when a pipe or terminal has not taken the whole record
+// within kJournalPatienceSeconds. Nothing stays open between saves, and no
+// signal reaches the caller.
 void append_reading(const std::filesystem::path& file, std::string_view question,
                     std::string_view interpretation);
 
-// How long a save waits for a pipe or terminal to take the record, in all.
+// How long a save waits, in all, for a pipe or terminal to take the record.
 inline constexpr int kJournalPatienceSeconds = 5;
 
 }  // namespace veldrim

@@ -116,8 +116,7 @@ void wait_until_writable(const std::filesystem::path& file, int descriptor,
 
 void write_all(const std::filesystem::path& file, int descriptor, std::string_view bytes) {
     const SigpipeHeld held;
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::seconds(kJournalPatienceSeconds);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(kJournalPatienceSeconds);
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written > 0) {
@@ -150,9 +149,8 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     // Without blocking, so that a FIFO nobody reads fails at once rather
     // than hanging the window; a regular file is unaffected. Never the
     // program's controlling terminal, should the name be a terminal's.
-    OpenFile out(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY |
-                                          O_NONBLOCK,
-                        0666));
+    OpenFile out(::open(file.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (out.descriptor() < 0) {
         fail_to_open(file, errno);
     }

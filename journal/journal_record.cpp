@@ -37,8 +37,7 @@ std::string visible_name(std::string_view name) {
 }
 
 std::string reasons::timed_out() {
-    return "Nothing took the text within " + std::to_string(kJournalPatienceSeconds) +
-           " seconds";
+    return "Nothing took the text within " + std::to_string(kJournalPatienceSeconds) + " seconds";
 }
 
 }  // namespace veldrim

@@ -187,16 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "The system wrote nothing and gave no reason", ""},
         InjectedCase{"WriteStopsPartWay", plan([](Faults& f) { f.write_limit = 5; }),
                      "The system wrote nothing and gave no reason", "Quest"},
-        InjectedCase{"ShortWrites", plan([](Faults& f) { f.write_chunk = 3; }), nullptr,
-                     kRecord},
+        InjectedCase{"ShortWrites", plan([](Faults& f) { f.write_chunk = 3; }), nullptr, kRecord},
         InjectedCase{"InterruptedWrites", plan([](Faults& f) { f.interrupted_writes = 2; }),
                      nullptr, kRecord},
         InjectedCase{"FsyncFails", plan([](Faults& f) { f.fsync_error = EIO; }),
                      "Input/output error", kRecord},
         InjectedCase{"CloseFails", plan([](Faults& f) { f.close_error = ENOSPC; }),
                      "No space left on device", kRecord},
-        InjectedCase{"FsyncAndCloseFail",
-                     plan([](Faults& f) {
+        InjectedCase{"FsyncAndCloseFail", plan([](Faults& f) {
                          f.fsync_error = EIO;
                          f.close_error = ENOSPC;
                      }),

@@ -105,8 +105,7 @@ SpecialFile raw_terminal() {
 
 INSTANTIATE_TEST_SUITE_P(
     Special, JournalSpecialFileTest,
-    ::testing::Values(SpecialCase{"Fifo", fifo_with_reader},
-                      SpecialCase{"Terminal", raw_terminal},
+    ::testing::Values(SpecialCase{"Fifo", fifo_with_reader}, SpecialCase{"Terminal", raw_terminal},
                       SpecialCase{"DevNull", [] { return SpecialFile{"/dev/null"}; }}),
     [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.label; });
 
@@ -266,13 +265,14 @@ TEST_P(JournalSigpipeTest, ReaderLeavingMidSaveIsAnOrdinaryFailure) {
     EXPECT_EQ(action.sa_handler, c.ignored ? SIG_IGN : SIG_DFL);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Callers, JournalSigpipeTest,
-    ::testing::Values(SignalCase{"Default", false, false, false},
-                      SignalCase{"Blocked", true, false, false},
-                      SignalCase{"Ignored", false, true, false},
-                      SignalCase{"BlockedWithOnePending", true, false, true}),
-    [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Callers, JournalSigpipeTest,
+                         ::testing::Values(SignalCase{"Default", false, false, false},
+                                           SignalCase{"Blocked", true, false, false},
+                                           SignalCase{"Ignored", false, true, false},
+                                           SignalCase{"BlockedWithOnePending", true, false, true}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                             return info.param.label;
+                         });
 
 constexpr int kWriters = 8;
 constexpr int kRecordsEach = 200;

@@ -116,7 +116,8 @@ TEST(JournalErrorTest, KeepsTheNameAndTheReasonApart) {
     const JournalError error("d\xc3\xa9j\xc3\xa0/save.txt", "Permission denied");
     EXPECT_EQ(error.file_name(), "d\xc3\xa9j\xc3\xa0/save.txt");
     EXPECT_EQ(error.reason(), "Permission denied");
-    EXPECT_STREQ(error.what(), "Could not save to \"d\xc3\xa9j\xc3\xa0/save.txt\": Permission denied");
+    EXPECT_STREQ(error.what(),
+                 "Could not save to \"d\xc3\xa9j\xc3\xa0/save.txt\": Permission denied");
 }
 
 }  // namespace
