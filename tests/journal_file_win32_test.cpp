@@ -8,6 +8,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "journal/journal_file.h"
 #include "journal/win32_text.h"
@@ -167,6 +169,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
 
 TEST_F(JournalTest, SavesToTheNulDevice) { EXPECT_EQ(reason_of_save("NUL", "Q"), "(saved)"); }
+
+// Wine 8 appends by moving to the end and then writing, two steps another
+// writer can come between, so there records do get mixed.
+bool under_wine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Each save opens its own handle, so threads stand in for programs here.
+TEST_F(JournalTest, ConcurrentThreadsNeverInterleave) {
+    if (under_wine()) {
+        GTEST_SKIP() << "wine does not append atomically";
+    }
+    constexpr int kThreads = 4;
+    std::vector<std::thread> threads;
+    std::vector<int> failed(kThreads, 0);
+    for (int writer = 0; writer < kThreads; ++writer) {
+        threads.emplace_back([writer, &failed] {
+            try {
+                append_records_of(writer);
+            } catch (const JournalError&) {
+                failed[writer] = 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failed, std::vector<int>(kThreads, 0));
+    expect_whole_records(read_file("shared.txt"), kThreads);
+}
 
 struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
