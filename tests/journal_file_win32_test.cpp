@@ -206,7 +206,8 @@ struct HandleCloser {
 using OwnedHandle = std::unique_ptr<void, HandleCloser>;
 
 // A pipe's client needs write access that FILE_APPEND_DATA does not carry, so
-// a save to a pipe fails at its first write instead of waiting on the reader.
+// a save to a pipe is refused before it writes, rather than waiting on the
+// reader.
 TEST_F(JournalTest, PipeIsRefusedAtOnce) {
     const std::wstring name =
         L"\\\\.\\pipe\\veldrim-journal-" + std::to_wstring(GetCurrentProcessId());
@@ -214,7 +215,8 @@ TEST_F(JournalTest, PipeIsRefusedAtOnce) {
                                               PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096, 0,
                                               nullptr));
     ASSERT_NE(server.get(), INVALID_HANDLE_VALUE) << GetLastError();
-    EXPECT_EQ(reason_of_save(name, std::string(4 << 20, 'Q')), system_reason(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(reason_of_save(name, std::string(4 << 20, 'Q')),
+              "It is a pipe, which the journal cannot write to");
     char received[64];
     DWORD size = 0;
     EXPECT_FALSE(ReadFile(server.get(), received, sizeof received, &size, nullptr) && size > 0);
