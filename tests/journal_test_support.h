@@ -1,0 +1,42 @@
+// What the journal's tests share on every platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace veldrim {
+
+std::string read_file(const std::filesystem::path& file);
+void write_file(const std::filesystem::path& file, const std::string& bytes);
+
+// Descriptors (handles on Windows) the process holds: a save that leaks one shows.
+long open_handle_count();
+
+// Everything a failed save could have touched: the working directory's tree
+// and the named file itself. Special files are named by kind, never read.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& file);
+
+// Appends writer number `writer`'s records to "shared.txt", one after the
+// other; each has texts of several kilobytes, unlike any other record's.
+void append_records_of(int writer);
+
+// Checks that `contents` holds the records of `writers` writers, each record
+// whole and each writer's in its own order, and nothing else.
+void expect_whole_records(const std::string& contents, int writers);
+
+// Each test runs in a fresh working directory of its own, so bare file names
+// land there and nothing is left behind.
+class JournalTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+  private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace veldrim
