@@ -5,7 +5,8 @@
 # is not installed.
 # Usage: wayland-session.sh weston|mutter COMMAND [ARGS...]
 #   weston: headless, with its desktop shell and panel, pixman rendering and
-#           the debug protocol on, so weston-screenshooter can take pictures.
+#           the debug protocol on, so weston-screenshooter can take pictures
+#           (with ImageMagick, to see when the panel is up).
 #   mutter: headless, one 1280x1024 virtual monitor, no Xwayland.
 set -euo pipefail
 compositor=$1
@@ -49,5 +50,21 @@ for _ in $(seq 200); do
 done
 [ -S "$runtime/$socket" ] || { echo "$compositor did not start:" >&2; cat "$log" >&2; exit 1; }
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+
+# weston's desktop shell starts as a client of its own; a window maximized
+# before its panel shows would be sized without it. The panel is up once the
+# screen's top edge is no longer black.
+if [ "$compositor" = weston ]; then
+    shots=$runtime/shots
+    mkdir "$shots"
+    for _ in $(seq 100); do
+        rm -f "$shots"/*.png
+        (cd "$shots" && weston-screenshooter >/dev/null 2>&1) || true
+        panel=$(convert "$shots"/*.png -format '%[fx:p{640,16}.lightness]' info: 2>/dev/null || echo 0)
+        [ "$panel" != 0 ] && break
+        sleep 0.05
+    done
+    [ "$panel" != 0 ] || { echo "weston's panel did not show" >&2; exit 1; }
+fi
 
 "$@"

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +59,18 @@ int box_index(const QString& name) {
     }
     qFatal("no box %s", qPrintable(name));
 }
+
+// A style that puts icons on dialog buttons, as desktop themes do; the
+// offscreen platform's does not.
+class IconButtonsStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 QByteArray file_bytes(const QString& name) {
     QFile file(name);
@@ -501,6 +514,8 @@ class MainWindowTest : public QObject {
     }
 
     void menu_commands_show_their_messages() {
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(new IconButtonsStyle);
         // Each command runs once the menu bar has finished with the key.
         QTest::keyClick(window.get(), Qt::Key_W, Qt::AltModifier);
         QCOMPARE(shown.size(), 0);
@@ -508,6 +523,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown.size(), 1);
         QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
         QCoreApplication::processEvents();
+        QApplication::setStyle(style);
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].title, "WHAT IS THIS?");
         QCOMPARE(shown[0].text, qt_text(texts::kWhatIsThisText));
@@ -519,6 +535,8 @@ class MainWindowTest : public QObject {
             QCOMPARE(box.format, Qt::PlainText);
             QCOMPARE(box.modality, Qt::ApplicationModal);
             QVERIFY(!box.ok_has_icon);
+            // Customized: only the buttons named are asked for.
+            QVERIFY(box.flags & Qt::CustomizeWindowHint);
             QVERIFY(box.flags & Qt::WindowCloseButtonHint);
             QVERIFY(!(box.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         }
