@@ -1,6 +1,7 @@
 // The real main window as a client of a Wayland compositor, which alone
 // places and sizes it. Run under scripts/wayland-session.sh; the compositor's
 // size for a maximized window comes in VELDRIM_MAXIMIZED_SIZE as WxH.
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
