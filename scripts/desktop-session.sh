@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh X server (Xvfb) with the openbox window manager,
-# then takes both down again. Usage: desktop-session.sh COMMAND [ARGS...]
+# Runs a command on a fresh X server (Xvfb) with a window manager, then takes
+# both down again. The command sees the manager's name in VELDRIM_WM.
+# Usage: desktop-session.sh [--wm openbox|metacity] COMMAND [ARGS...]
+# (openbox by default). Exits 77 (a skip to CTest) when the manager is not
+# installed.
 set -euo pipefail
+wm=openbox
+if [ "${1:-}" = --wm ]; then
+    wm=$2
+    shift 2
+fi
+case "$wm" in
+    openbox | metacity) ;;
+    *) echo "unknown window manager: $wm" >&2; exit 2 ;;
+esac
+if ! command -v "$wm" >/dev/null; then
+    echo "SKIP: $wm is not installed (Debian package $wm)"
+    exit 77
+fi
 
 display_fd_file=$(mktemp)
 cleanup() {
@@ -21,13 +37,19 @@ done
 [ -s "$display_fd_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$display_fd_file")"
 
-openbox >/dev/null 2>&1 &
+if [ "$wm" = metacity ]; then
+    # Without a compositor, so that frames are drawn as on a plain X server.
+    metacity --replace --no-composite >/dev/null 2>&1 &
+else
+    openbox >/dev/null 2>&1 &
+fi
 wm_pid=$!
 # The manager is up once it has announced itself on the root window.
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$wm did not start" >&2; exit 1; }
+export VELDRIM_WM=$wm
 
 "$@"

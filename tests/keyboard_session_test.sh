@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Under a real window manager: the window's frame fills the screen, the
-# manager offers neither resizing nor maximizing, and a reading can be asked
-# for and saved with the keyboard alone.
-# Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
+# Under a real window manager: the window opens maximized with its frame
+# filling the work area, the manager offers neither resizing nor maximizing
+# it or its message boxes (nor minimizing, where the manager honours that
+# request: metacity), and a reading can be asked for and saved with the
+# keyboard alone. Run by desktop-session.sh, which names the manager in
+# VELDRIM_WM. Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
 
@@ -13,7 +15,26 @@ cd "$work"
 app_pid=$!
 
 window=$(xdotool search --sync --onlyvisible --name "^Tamsett's VELDRIM$" | head -n1)
-sleep 0.5
+xdotool windowactivate --sync "$window"
+
+# The actions a manager offers must leave out resizing and maximizing, and
+# minimizing too where the manager honours the window's request.
+refused='RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT'
+[ "$VELDRIM_WM" = openbox ] || refused="$refused|MINIMIZE"
+check_actions() {
+    local actions
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    echo "$2: $actions"
+    if grep -Eq "_NET_WM_ACTION_($refused)\b" <<<"$actions"; then
+        echo "FAIL: $VELDRIM_WM offers one of $refused for $2"
+        exit 1
+    fi
+}
+
+state=$(xprop -id "$window" _NET_WM_STATE)
+echo "$state"
+grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
+    { echo "FAIL: the window is not maximized"; exit 1; }
 
 # The frame: the client's place and size plus the manager's frame extents.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
@@ -27,22 +48,27 @@ area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, 
 echo "frame: $frame; work area: $area"
 [ "$frame" = "$area" ] || { echo "FAIL: the frame does not fill the work area"; exit 1; }
 
-actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-echo "$actions"
-if grep -Eq '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)' <<<"$actions"; then
-    echo "FAIL: the window manager offers resizing or maximizing"
-    exit 1
-fi
+check_actions "$window" "the main window"
+
+# A message box, dismissed with Enter on its OK button.
+xdotool key alt+w
+box=$(xdotool search --sync --onlyvisible --name '^WHAT IS THIS\?$' | head -n1)
+xdotool windowactivate --sync "$box"
+check_actions "$box" "the message box"
+xdotool key Return
+while xdotool search --onlyvisible --name '^WHAT IS THIS\?$' >/dev/null; do sleep 0.05; done
+xdotool windowactivate --sync "$window"
 
 # Type a two-line question; Tab to the option group and mark LOVE; back to
 # SEARCH; then on to SAVE TEXT FILE; then close the window.
 xdotool type --delay 20 "Will I find love?"
+# Alt with a letter that is no access key types nothing.
+xdotool key alt+s alt+q
 xdotool key Return
 xdotool type --delay 20 "Soon?"
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
 xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key --delay 50 Tab Tab Tab Tab space
-sleep 0.5
 import -window root "$screenshot"
 xdotool key alt+F4
 for _ in $(seq 100); do

@@ -8,12 +8,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 #include "engine/reading_composer.h"
@@ -41,6 +45,31 @@ struct ShownBox {
     QMessageBox::StandardButtons buttons;
     Qt::TextFormat format;
     Qt::WindowModality modality;
+    Qt::WindowFlags flags;
+    bool ok_has_icon;
+};
+
+// The Box a box's name stands for.
+int box_index(const QString& name) {
+    for (layout::Box box :
+         {layout::Box::quest, layout::Box::selected, layout::Box::sav, layout::Box::interp}) {
+        if (qt_text(layout::box_name(box)) == name) {
+            return int(box);
+        }
+    }
+    qFatal("no box %s", qPrintable(name));
+}
+
+// A style that puts icons on dialog buttons, as desktop themes do; the
+// offscreen platform's does not.
+class IconButtonsStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
 };
 
 QByteArray file_bytes(const QString& name) {
@@ -110,7 +139,8 @@ class MainWindowTest : public QObject {
         shown.clear();
         MessageBox::set_answer([this](QMessageBox& box) {
             shown.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                          box.textFormat(), box.windowModality()});
+                          box.textFormat(), box.windowModality(), box.windowFlags(),
+                          !box.button(QMessageBox::Ok)->icon().isNull()});
         });
         window = std::make_unique<MainWindow>();
         window->open();
@@ -172,9 +202,10 @@ class MainWindowTest : public QObject {
         for (const char* name : {"quest", "interp"}) {
             QVERIFY(!control<QPlainTextEdit>(name)->isReadOnly());
         }
+        // No length limit of their own: Qt's default would stop at 32,767.
         for (const char* name : {"selected", "sav"}) {
             QVERIFY(!control<QLineEdit>(name)->isReadOnly());
-            QCOMPARE(control<QLineEdit>(name)->maxLength(), 32767);
+            QCOMPARE(control<QLineEdit>(name)->maxLength(), std::numeric_limits<int>::max());
         }
     }
 
@@ -315,10 +346,24 @@ class MainWindowTest : public QObject {
             QVERIFY(option(o.index)->isChecked());
             QCOMPARE(window->handlers().current_category(), kCategories[o.index - 1]);
         }
-        // Choosing the same category again changes nothing.
+    }
+
+    // Clicking the marked option again emits nothing: the category and the
+    // reading on display, edits included, stay as they are.
+    void choosing_the_same_category_again_changes_nothing() {
         QTest::mouseClick(option(6), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
+        control<QPlainTextEdit>("interp")->appendPlainText("my note");
+        const QString name = control<QLineEdit>("selected")->text();
+        const QString reading = interp_crlf();
+        QSignalSpy toggled(option(6), &QRadioButton::toggled);
+        QTest::mouseClick(option(6), Qt::LeftButton);
+        QTest::keyClick(option(6), Qt::Key_Space);
+        QCOMPARE(toggled.count(), 0);
         QVERIFY(option(6)->isChecked());
         QCOMPARE(window->handlers().current_category(), "OUTCOME");
+        QCOMPARE(control<QLineEdit>("selected")->text(), name);
+        QCOMPARE(interp_crlf(), reading);
     }
 
     void arrow_keys_mark_the_next_option_in_tab_order() {
@@ -398,34 +443,39 @@ class MainWindowTest : public QObject {
         QCOMPARE(file_bytes("journal"), QByteArray("\r\n\r\nedited\r\nby me\r\n\r\n\r\nx\r\n"));
     }
 
+    void failed_save_warns_and_keeps_everything_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full device") << "/dev/full"
+                                     << "No space left on device";
+        QTest::newRow("a directory") << "folder"
+                                     << "Is a directory";
+        QTest::newRow("missing directory") << "no/such/dir/save.txt"
+                                           << "No such file or directory";
+    }
+
     void failed_save_warns_and_keeps_everything() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
         QVERIFY(QDir().mkdir("folder"));
-        const struct {
-            const char* file;
-            const char* reason;
-        } failures[] = {{"/dev/full", "No space left on device"},
-                        {"folder", "Is a directory"},
-                        {"no/such/dir/save.txt", "No such file or directory"}};
         control<QPlainTextEdit>("quest")->setPlainText("Q");
         QTest::mouseClick(option(5), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>("search"), Qt::LeftButton);
         const QString name = control<QLineEdit>("selected")->text();
         const QString reading = interp_crlf();
-        for (const auto& failure : failures) {
-            shown.clear();
-            control<QLineEdit>("sav")->setText(failure.file);
-            QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
-            QCOMPARE(shown.size(), 1);
-            QCOMPARE(shown[0].icon, QMessageBox::Warning);
-            QCOMPARE(shown[0].buttons, QMessageBox::Ok);
-            QVERIFY2(shown[0].text.contains(failure.file) && shown[0].text.contains(failure.reason),
-                     qPrintable(shown[0].text));
-            QCOMPARE(control<QPlainTextEdit>("quest")->toPlainText(), "Q");
-            QCOMPARE(control<QLineEdit>("selected")->text(), name);
-            QCOMPARE(interp_crlf(), reading);
-            QCOMPARE(control<QLineEdit>("sav")->text(), failure.file);
-            QCOMPARE(window->handlers().current_category(), "TRUTH");
-        }
+        control<QLineEdit>("sav")->setText(file);
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(shown[0].buttons, QMessageBox::Ok);
+        QVERIFY2(shown[0].text.contains(file) && shown[0].text.contains(reason),
+                 qPrintable(shown[0].text));
+        QCOMPARE(control<QPlainTextEdit>("quest")->toPlainText(), "Q");
+        QCOMPARE(control<QLineEdit>("selected")->text(), name);
+        QCOMPARE(interp_crlf(), reading);
+        QCOMPARE(control<QLineEdit>("sav")->text(), file);
+        QCOMPARE(window->handlers().current_category(), "TRUTH");
+        // The next save to a good name works as ever.
         shown.clear();
         control<QLineEdit>("sav")->setText("save.txt");
         QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
@@ -433,13 +483,50 @@ class MainWindowTest : public QObject {
         QCOMPARE(file_bytes("save.txt"), "Q\r\n\r\n" + reading.toLatin1() + "\r\n");
     }
 
+    // A name far too long for the file system: the box shows a shortened
+    // name, stays on the screen and keeps its reason and OK button in sight.
+    void failed_save_box_fits_on_the_screen() {
+        QRect box_frame, text_area, ok_area;
+        QString text;
+        MessageBox::set_answer([&](QMessageBox& box) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            box_frame = box.frameGeometry();
+            auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+            text = label->text();
+            text_area = QRect(label->mapTo(&box, QPoint()), label->size());
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
+            ok_area = ok->isVisible() ? QRect(ok->mapTo(&box, QPoint()), ok->size()) : QRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, text);
+            QVERIFY2(label->contentsRect().contains(needed), "the text is clipped");
+        });
+        control<QLineEdit>("sav")->setText(QString(20000, 'n'));
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QVERIFY(text.endsWith("File name too long"));
+        QVERIFY(text.size() < 200);
+        QVERIFY2(window->screen()->availableGeometry().contains(box_frame),
+                 qPrintable(QString("box %1x%2").arg(box_frame.width()).arg(box_frame.height())));
+        const QRect inside(QPoint(), box_frame.size());
+        QVERIFY(inside.contains(text_area));
+        QVERIFY(!ok_area.isEmpty() && inside.contains(ok_area));
+        QCOMPARE(control<QLineEdit>("sav")->text(), QString(20000, 'n'));
+    }
+
     void menu_commands_show_their_messages() {
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(new IconButtonsStyle);
+        // Each command runs once the menu bar has finished with the key.
         QTest::keyClick(window.get(), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(shown.size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.size(), 1);
         QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QApplication::setStyle(style);
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].title, "WHAT IS THIS?");
-        QVERIFY(shown[0].text.startsWith("This oracle is slightly different from others"));
-        QVERIFY(shown[0].text.endsWith("find it to be helpful."));
+        QCOMPARE(shown[0].text, qt_text(texts::kWhatIsThisText));
         QCOMPARE(shown[1].title, "REGISTER");
         QCOMPARE(shown[1].text, QString(62, ' ') + qt_text(texts::contact_line()));
         for (const ShownBox& box : shown) {
@@ -447,6 +534,11 @@ class MainWindowTest : public QObject {
             QCOMPARE(box.buttons, QMessageBox::Ok);
             QCOMPARE(box.format, Qt::PlainText);
             QCOMPARE(box.modality, Qt::ApplicationModal);
+            QVERIFY(!box.ok_has_icon);
+            // Customized: only the buttons named are asked for.
+            QVERIFY(box.flags & Qt::CustomizeWindowHint);
+            QVERIFY(box.flags & Qt::WindowCloseButtonHint);
+            QVERIFY(!(box.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         }
         // Neither command opened a drop-down list, and nothing else changed.
         QVERIFY(!QApplication::activePopupWidget());
@@ -454,41 +546,166 @@ class MainWindowTest : public QObject {
     }
 
     // What a screen reader speaks for each control that takes input.
-    void controls_speak_their_names() {
-        const struct {
-            const char* control;
-            QAccessible::Role role;
-            const char* name;
-        } spoken[] = {
-            {"quest", QAccessible::EditableText, "Question"},
-            {"selected", QAccessible::EditableText, "Astrological reference"},
-            {"sav", QAccessible::EditableText, "Name of file to save to"},
-            {"interp", QAccessible::EditableText, "General meaning"},
-            {"search", QAccessible::Button, "SEARCH"},
-            {"sv", QAccessible::Button, "SAVE TEXT FILE"},
-            {"which", QAccessible::Grouping, "CATAGORY OF YOUR QUESTION?"},
+    void controls_speak_their_names_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* control, QAccessible::Role role, const char* name) {
+            QTest::newRow(control) << QString(control) << int(role) << QString(name);
         };
-        for (const auto& s : spoken) {
-            QAccessibleInterface* a =
-                QAccessible::queryAccessibleInterface(control<QWidget>(s.control));
-            QVERIFY2(a, s.control);
-            QCOMPARE(a->role(), s.role);
-            QCOMPARE(a->text(QAccessible::Name), s.name);
+        row("quest", QAccessible::EditableText, "Question");
+        row("selected", QAccessible::EditableText, "Astrological reference");
+        row("sav", QAccessible::EditableText, "Name of file to save to");
+        row("interp", QAccessible::EditableText, "General meaning");
+        row("search", QAccessible::Button, "SEARCH");
+        row("sv", QAccessible::Button, "SAVE TEXT FILE");
+        row("which", QAccessible::Grouping, "CATAGORY OF YOUR QUESTION?");
+        for (const layout::Option& o : layout::kOptions) {
+            const QByteArray caption(o.caption.data(), qsizetype(o.caption.size()));
+            QTest::newRow(caption)
+                << QString(caption) << int(QAccessible::RadioButton) << QString(caption);
         }
+    }
+
+    void controls_speak_their_names() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QWidget* widget = window->findChild<QWidget*>(control);
+        for (const layout::Option& o : layout::kOptions) {
+            if (qt_text(o.caption) == control) {
+                widget = option(o.index);
+            }
+        }
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(a);
+        QCOMPARE(int(a->role()), role);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    void reading_box_and_menu_speak() {
         QAccessibleInterface* interp =
             QAccessible::queryAccessibleInterface(control<QWidget>("interp"));
-        QVERIFY(interp->text(QAccessible::Description).contains("reading"));
-        for (const layout::Option& o : layout::kOptions) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option(o.index));
-            QCOMPARE(a->role(), QAccessible::RadioButton);
-            QCOMPARE(a->text(QAccessible::Name), qt_text(o.caption));
-        }
+        QCOMPARE(interp->text(QAccessible::Description), qt_text(layout::kReadingDescription));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
         QStringList commands;
         for (int i = 0; i < bar->childCount(); ++i) {
             commands << bar->child(i)->text(QAccessible::Name);
         }
         QCOMPARE(commands, QStringList({"WHAT IS THIS?", "Register"}));
+    }
+
+    // The frame's top line runs through the middle of its caption, clear of
+    // every option button. Drawn without its children, the line is the rows
+    // that differ both from the ground above the frame and from its inside.
+    void frame_line_runs_clear_of_the_options() {
+        auto* which = control<QGroupBox>("which");
+        const qreal ratio = which->devicePixelRatioF();
+        QImage image(which->size() * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(which->palette().color(QPalette::Window));
+        which->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const int x = image.width() - int(6 * ratio);
+        const QRgb above = image.pixel(x, 0);
+        const QRgb inside = image.pixel(x, image.height() / 2);
+        QList<int> line_rows;
+        for (int y = 0; y < image.height() / 2; ++y) {
+            if (image.pixel(x, y) != above && image.pixel(x, y) != inside) {
+                line_rows << int(y / ratio);
+            }
+        }
+        QVERIFY2(!line_rows.isEmpty(), "no top line drawn");
+        // Through the caption's middle...
+        const QFontMetrics metrics(which->font());
+        QVERIFY(line_rows.first() > 0 && line_rows.last() < metrics.height());
+        // ...and meeting no option button.
+        for (QRadioButton* button : which->findChildren<QRadioButton*>("op")) {
+            for (int row : line_rows) {
+                QVERIFY2(row < button->geometry().top() || row > button->geometry().bottom(),
+                         qPrintable(QString("line at %1 meets %2").arg(row).arg(button->text())));
+            }
+        }
+    }
+
+    // Alt with a letter that is no access key types nothing into any box; the
+    // access keys still run their commands.
+    void alt_letter_types_nothing_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("boxes_shown");
+        for (const char* box : {"quest", "selected", "sav", "interp"}) {
+            QTest::addRow("%s Alt+S", box) << QString(box) << int(Qt::Key_S) << 0;
+            QTest::addRow("%s Alt+1", box) << QString(box) << int(Qt::Key_1) << 0;
+            QTest::addRow("%s Alt+W", box) << QString(box) << int(Qt::Key_W) << 1;
+        }
+    }
+
+    void alt_letter_types_nothing() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, boxes_shown);
+        QWidget* widget = window->findChild<QWidget*>(box);
+        widget->setFocus();
+        const std::string before = window->text(layout::Box(box_index(box)));
+        QTest::keyClick(widget, Qt::Key(key), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->text(layout::Box(box_index(box))), before);
+        QCOMPARE(shown.size(), boxes_shown);
+        // Without Alt the same key types.
+        QTest::keyClick(widget, Qt::Key_S);
+        QVERIFY(window->text(layout::Box(box_index(box))) != before);
+    }
+
+    // Texts reach the handlers exactly as they stand in the boxes, however
+    // long: put in as a paste would, read back through the window and saved.
+    void texts_round_trip_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("read");
+        const QString long_line = QString("0123456789").repeated(4000);
+        for (const char* box : {"quest", "selected", "sav", "interp"}) {
+            QTest::addRow("%s 40000 characters", box)
+                << QString(box) << long_line << long_line.toUtf8();
+            QTest::addRow("%s no-break space", box) << box << QString("a\u00A0b")
+                                                    << QByteArray(
+                                                           "a\xC2\xA0"
+                                                           "b");
+            QTest::addRow("%s accents and tab", box)
+                << QString(box) << QString("\u00E9t\u00E9\t\u2603")
+                << QByteArray("\xC3\xA9t\xC3\xA9\t\xE2\x98\x83");
+        }
+        for (const char* box : {"quest", "interp"}) {
+            QTest::addRow("%s paragraphs", box)
+                << QString(box) << QString("one\n\ntwo\n") << QByteArray("one\r\n\r\ntwo\r\n");
+            QTest::addRow("%s line separator", box)
+                << QString(box) << QString("one\u2028two") << QByteArray("one\r\ntwo");
+            QTest::addRow("%s 40000 lines", box) << QString(box) << QString("x\n").repeated(40000)
+                                                 << QByteArray("x\r\n").repeated(40000);
+        }
+    }
+
+    void texts_round_trip() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, read);
+        const layout::Box which = layout::Box(box_index(box));
+        QWidget* widget = window->findChild<QWidget*>(box);
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            line->clear();
+            line->insert(typed);
+        } else {
+            static_cast<QPlainTextEdit*>(widget)->insertPlainText(typed);
+        }
+        QCOMPARE(QByteArray::fromStdString(window->text(which)), read);
+        // And back in: what the window writes into a box it reads back alike.
+        window->set_text(which, read.toStdString());
+        QCOMPARE(QByteArray::fromStdString(window->text(which)), read);
+        if (which == layout::Box::quest || which == layout::Box::interp) {
+            QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+            const QByteArray saved = file_bytes("save.txt");
+            QVERIFY(which == layout::Box::quest ? saved.startsWith(read + "\r\n\r\n")
+                                                : saved.endsWith("\r\n\r\n" + read + "\r\n"));
+        }
     }
 
     // A whole reading with the keyboard alone: type, mark, search, save.

@@ -1,4 +1,5 @@
-# The Qt window, driven offscreen and on real X servers, and the format check.
+# The Qt window, driven offscreen, on real X servers with two window managers
+# and on two Wayland compositors; and the format check.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(main_window_tests main_window_test.cpp)
@@ -17,12 +18,30 @@ endforeach()
 # A real X server with a real window manager, driven by synthetic key presses.
 add_executable(journal_record_check journal_record_check.cpp)
 target_link_libraries(journal_record_check PRIVATE veldrim_engine)
-add_test(NAME keyboard_session
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
-            ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
-            $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
-            ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session.png)
-set_tests_properties(keyboard_session PROPERTIES TIMEOUT 60)
+# Under openbox, and under metacity, which honours more of a window's requests.
+foreach(wm openbox metacity)
+    add_test(NAME keyboard_session_${wm}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}
+                ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
+                $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
+                ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png)
+    set_tests_properties(keyboard_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+endforeach()
+
+# Wayland compositors, which alone place and size a window: weston with its
+# desktop shell and panel, and mutter, each headless at 1280x1024.
+add_executable(wayland_window_tests wayland_window_test.cpp)
+set_target_properties(wayland_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(wayland_window_tests PRIVATE veldrim_front_end Qt6::Test)
+foreach(session "weston;1280x992" "mutter;1280x1024")
+    list(GET session 0 compositor)
+    list(GET session 1 maximized_size)
+    add_test(NAME wayland_session_${compositor}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/wayland-session.sh ${compositor}
+                $<TARGET_FILE:wayland_window_tests>)
+    set_tests_properties(wayland_session_${compositor} PROPERTIES TIMEOUT 60
+        SKIP_RETURN_CODE 77 ENVIRONMENT "VELDRIM_MAXIMIZED_SIZE=${maximized_size}")
+endforeach()
 
 # The sources stay as clang-format lays them out.
 find_program(CLANG_FORMAT clang-format)

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "ui/qt/captioned_frame.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
@@ -73,8 +75,11 @@ void MainWindow::create_menu_bar() {
     for (const layout::MenuCommand& command : layout::kMenuCommands) {
         QAction* action = bar->addAction(qt_text(command.caption));
         action->setObjectName(qt_text(command.name));
-        connect(action, &QAction::triggered, this,
-                [this, handler = command.click] { handlers_.run(handler); });
+        // Queued, so that the menu bar has finished with the event (and an
+        // accessibility client has its answer) before a modal box opens.
+        connect(
+            action, &QAction::triggered, this,
+            [this, handler = command.click] { handlers_.run(handler); }, Qt::QueuedConnection);
     }
 }
 
@@ -90,6 +95,10 @@ void MainWindow::create_controls() {
         QWidget* widget = create_control(control, client);
         widget->setObjectName(qt_text(control.name));
         widget->setGeometry(pixel_rect(control.place));
+        if (control.kind == layout::Kind::MultiLineBox ||
+            control.kind == layout::Kind::SingleLineBox) {
+            widget->installEventFilter(&no_alt_typing_);
+        }
         if (control.font == layout::Font::Bold) {
             widget->setFont(bold);
         }
@@ -122,12 +131,17 @@ QWidget* MainWindow::create_control(const layout::Control& control, QWidget* par
             box->setPlainText(caption);
             return box;
         }
-        case layout::Kind::SingleLineBox:
-            return new QLineEdit(caption, parent);
+        case layout::Kind::SingleLineBox: {
+            auto* line = new QLineEdit(parent);
+            // No limit of its own beyond what the widget can hold.
+            line->setMaxLength(std::numeric_limits<int>::max());
+            line->setText(caption);
+            return line;
+        }
         case layout::Kind::CommandButton:
             return new WrappingButton(caption, parent);
         case layout::Kind::Frame:
-            return new QGroupBox(caption, parent);
+            return new CaptionedFrame(caption, parent);
     }
     return nullptr;
 }
@@ -215,7 +229,7 @@ std::string MainWindow::text(layout::Box which) const {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         return shared_text(line->text());
     }
-    return shared_text(static_cast<QPlainTextEdit*>(widget)->toPlainText());
+    return shared_text(raw_document_text(*static_cast<QPlainTextEdit*>(widget)->document()));
 }
 
 void MainWindow::set_text(layout::Box which, std::string_view text) {

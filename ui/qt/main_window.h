@@ -7,6 +7,7 @@
 
 #include "ui/control_layout.h"
 #include "ui/handlers.h"
+#include "ui/qt/no_alt_typing.h"
 #include "ui/window_face.h"
 
 class QGroupBox;
@@ -41,6 +42,7 @@ class MainWindow : public QMainWindow, public WindowFace {
     QWidget* box(layout::Box box) const;
 
     Handlers handlers_{*this};
+    NoAltTyping no_alt_typing_;
     // The option buttons in tab order, which is also the order arrow keys take.
     std::array<QRadioButton*, layout::kOptions.size()> op_in_tab_order{};
 };

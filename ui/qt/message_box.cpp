@@ -1,5 +1,7 @@
 #include "ui/qt/message_box.h"
 
+#include <QPushButton>
+
 namespace veldrim {
 
 namespace {
@@ -9,8 +11,14 @@ MessageBox::Answer answer_instead;
 void MessageBox::show(QWidget* parent, const QString& title, const QString& text,
                       QMessageBox::Icon icon) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // A title bar with the close button only, as the main window's. Set after
+    // the modality, whose setting drops the customizing flag.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    box.setTextFormat(Qt::PlainText);
+    // The style would put its check mark on the button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     if (answer_instead) {
         answer_instead(box);
     } else {

@@ -2,6 +2,7 @@
 
 #include "ui/program.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/program_identity.h"
 
 namespace veldrim {
 
@@ -9,6 +10,7 @@ int run_program(char* program_name) {
     int argument_count = 1;
     char* arguments[] = {program_name, nullptr};
     QApplication application(argument_count, arguments);
+    name_the_program();
     MainWindow window;
     window.open();
     return application.exec();

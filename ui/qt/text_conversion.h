@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ inline QString qt_text(std::string_view text) {
 
 inline std::string shared_text(QString text) {
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+}
+
+// A document's text exactly as it stands: toPlainText() would also turn
+// non-breaking spaces into plain ones. Paragraph breaks, and the line breaks
+// Shift+Enter makes (U+2028), both show as a new line: both become LF.
+inline QString raw_document_text(const QTextDocument& document) {
+    return document.toRawText()
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 }  // namespace veldrim

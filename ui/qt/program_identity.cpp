@@ -1,0 +1,11 @@
+#include "ui/qt/program_identity.h"
+
+#include <QGuiApplication>
+
+namespace veldrim {
+
+void name_the_program() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veldrim.Veldrim"));
+}
+
+}  // namespace veldrim
