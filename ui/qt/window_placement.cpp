@@ -15,7 +15,7 @@ namespace veldrim {
 namespace {
 
 // Platforms on which a window's own geometry is where it ends up.
-constexpr std::array<const char*, 3> kPlacingPlatforms = {"xcb", "offscreen", "windows"};
+constexpr std::array<const char*, 2> kPlacingPlatforms = {"xcb", "offscreen"};
 
 // Keeps a window that the compositor sizes at its one normal size whenever it
 // is not maximized. No size limit is set for this: a maximized surface must
