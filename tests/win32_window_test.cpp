@@ -354,13 +354,18 @@ LOGFONTW font_of(HWND control) {
     return font;
 }
 
-// The face the font mapper really gives for a font.
-std::wstring face_given(HWND control) {
+// The face the font mapper really gives for a control's font, and its weight.
+std::wstring face_given(HWND control, LONG* weight = nullptr) {
     HDC dc = GetDC(control);
     SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     wchar_t face[LF_FACESIZE] = {};
     GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     ReleaseDC(control, dc);
+    if (weight) {
+        *weight = metrics.tmWeight;
+    }
     return face;
 }
 
@@ -387,8 +392,10 @@ TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheM
     ASSERT_TRUE(
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi));
     const bool has_ms_sans_serif = system_has_face(L"MS Sans Serif");
-    std::cout << "bold captions in \"" << utf8_text(face_given(control("Label1")))
-              << "\"; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
+    LONG weight = 0;
+    const std::wstring face = face_given(control("Label1"), &weight);
+    std::cout << "bold captions in \"" << utf8_text(face) << "\", weight " << weight
+              << "; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
     for (const layout::Control& c : layout::kControls) {
         SCOPED_TRACE(std::string(c.name));
         const LOGFONTW font = font_of(control(c.name));
