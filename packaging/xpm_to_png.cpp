@@ -66,8 +66,7 @@ QByteArray contents_for(std::string_view what) {
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
-        std::fprintf(stderr,
-                     "usage: xpm_to_png 16|32|48|64 OUT.png\n");
+        std::fprintf(stderr, "usage: xpm_to_png 16|32|48|64 OUT.png\n");
         return 2;
     }
     const QByteArray contents = contents_for(argv[1]);
