@@ -5,22 +5,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace veldrim {
 
-// A save that did not complete. The message names the file and the system's
-// reason, worded for the user, e.g.
+// A save that did not complete. The window shows the two parts on their own
+// (a long name shortened), so they are kept apart; what() joins them:
 //   Could not save to "save.txt": Permission denied
 class JournalError : public std::runtime_error {
   public:
-    JournalError(std::string file_name, std::string reason)
-        : std::runtime_error("Could not save to \"" + file_name + "\": " + reason),
-          file_name_(std::move(file_name)),
-          reason_(std::move(reason)) {}
+    JournalError(std::string file_name, std::string reason);
 
-    // The name as typed, and the system's reason, both UTF-8.
+    // The name as typed, in UTF-8; a NUL in it is shown as the two characters \0.
     const std::string& file_name() const { return file_name_; }
+    // Why the save failed, worded for the user, in UTF-8.
     const std::string& reason() const { return reason_; }
 
   private:
@@ -30,17 +27,24 @@ class JournalError : public std::runtime_error {
 
 // Appends one record to `file`, creating the file when it is missing. The name
 // is used as typed: no extension or directory is added, so a bare name refers
-// to the working directory.
+// to the working directory. A name holding a NUL character is refused.
 //
 // Each item of the record is written alone, with no line end of its own, so a
 // record is: the question, CR LF, CR LF, the interpretation, CR LF. The texts
-// are written byte for byte, already in the system's 8-bit encoding.
+// are UTF-8. On Linux they are written byte for byte; on Windows they are
+// converted to the system's ANSI code page, and a text holding a character
+// that code page cannot store is refused rather than written with a stand-in.
 //
 // The whole record goes out in one append, so saves from several programs to
-// the same file never interleave. Returns once the record is flushed to
-// storage; throws JournalError when opening, writing, flushing or closing
-// fails. Nothing stays open between saves.
+// the same local file never interleave. Returns once the record is flushed to
+// storage; throws JournalError when opening, converting, writing, flushing or
+// closing fails, and when a pipe or terminal has not taken the whole record
+// within kJournalPatienceSeconds. Nothing stays open between saves, and no
+// signal reaches the caller.
 void append_reading(const std::filesystem::path& file, std::string_view question,
                     std::string_view interpretation);
+
+// How long a save waits, in all, for a pipe or terminal to take the record.
+inline constexpr int kJournalPatienceSeconds = 5;
 
 }  // namespace veldrim

@@ -1,0 +1,363 @@
+// The journal on Linux: bytes as they are, special files, failures the
+// system reports, signals, and appends from several processes at once.
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "journal/journal_file.h"
+#include "tests/journal_test_support.h"
+
+namespace veldrim {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Linux's 8-bit encoding is UTF-8, so the texts go out untouched, even bytes
+// that are not UTF-8 at all.
+TEST_F(JournalTest, WritesEightBitBytesAsTheyAre) {
+    append_reading("save.txt", "caf\xe9? \xc3\xa9", "\0\xff\x80"s);
+    EXPECT_EQ(read_file("save.txt"), "caf\xe9? \xc3\xa9\r\n\r\n\0\xff\x80\r\n"s);
+}
+
+// Reads what the save sent to a special file, until `size` bytes have come.
+std::string drain(int descriptor, std::size_t size) {
+    std::string received;
+    char buffer[256];
+    while (received.size() < size) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    return received;
+}
+
+struct SpecialFile {
+    std::string name;
+    int reader = -1;  // where the bytes come out, or -1 when they vanish
+};
+
+struct SpecialCase {
+    const char* label;
+    std::function<SpecialFile()> make;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.label; }
+
+class JournalSpecialFileTest : public JournalTest,
+                               public ::testing::WithParamInterface<SpecialCase> {};
+
+// None of these can be flushed to storage, and a terminal or pipe must not
+// be left blocking; each save still counts.
+TEST_P(JournalSpecialFileTest, SavesTheRecord) {
+    const SpecialFile special = GetParam().make();
+    ASSERT_FALSE(special.name.empty());
+    const long handles = open_handle_count();
+    EXPECT_NO_THROW(append_reading(special.name, "Q", "I"));
+    EXPECT_EQ(open_handle_count(), handles);
+    if (special.reader >= 0) {
+        EXPECT_EQ(drain(special.reader, 8), "Q\r\n\r\nI\r\n");
+        ::close(special.reader);
+    }
+}
+
+SpecialFile fifo_with_reader() {
+    if (::mkfifo("pipe", 0600) != 0) {
+        return {};
+    }
+    // Opened without blocking, so that the save finds a reader.
+    return {"pipe", ::open("pipe", O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+}
+
+// A terminal in raw mode, so that its line discipline passes CR LF unchanged.
+SpecialFile raw_terminal() {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        return {};
+    }
+    const std::string name = ::ptsname(master);
+    const int terminal = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode;
+    ::tcgetattr(terminal, &mode);
+    ::cfmakeraw(&mode);
+    ::tcsetattr(terminal, TCSANOW, &mode);
+    ::close(terminal);
+    return {name, master};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Special, JournalSpecialFileTest,
+    ::testing::Values(SpecialCase{"Fifo", fifo_with_reader}, SpecialCase{"Terminal", raw_terminal},
+                      SpecialCase{"DevNull", [] { return SpecialFile{"/dev/null"}; }}),
+    [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.label; });
+
+struct FaultCase {
+    const char* label;
+    const char* file;
+    const char* reason;
+    std::size_t question_size = 1;
+    bool needs_non_root = false;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.label; }
+
+// The scene each failing save meets: a directory, a read-only journal, a FIFO
+// nobody reads and one whose reader holds it open but never reads.
+class JournalFaultTest : public JournalTest, public ::testing::WithParamInterface<FaultCase> {
+  protected:
+    void SetUp() override {
+        JournalTest::SetUp();
+        fs::create_directory("folder");
+        write_file("folder/inside.txt", "kept\r\n");
+        write_file("locked.txt", "Old?\r\n\r\nOld\r\n");
+        fs::permissions("locked.txt",
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        ASSERT_EQ(::mkfifo("unread", 0600), 0) << std::strerror(errno);
+        ASSERT_EQ(::mkfifo("stalled", 0600), 0) << std::strerror(errno);
+        stalled_reader_ = ::open("stalled", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(stalled_reader_, 0) << std::strerror(errno);
+    }
+
+    void TearDown() override {
+        ::close(stalled_reader_);
+        JournalTest::TearDown();
+    }
+
+  private:
+    int stalled_reader_ = -1;
+};
+
+TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
+    const FaultCase& c = GetParam();
+    if (c.needs_non_root && ::geteuid() == 0) {
+        GTEST_SKIP() << "root may write to a file whatever its mode";
+    }
+    const auto before = snapshot(c.file);
+    const long handles = open_handle_count();
+    try {
+        append_reading(c.file, std::string(c.question_size, 'Q'), "I");
+        ADD_FAILURE() << "the save to \"" << c.file << "\" was reported as done";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.file_name(), c.file);
+        EXPECT_EQ(error.reason(), c.reason);
+        EXPECT_EQ(error.what(), "Could not save to \""s + c.file + "\": " + c.reason);
+    }
+    EXPECT_EQ(open_handle_count(), handles);
+    EXPECT_EQ(snapshot(c.file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, JournalFaultTest,
+    ::testing::Values(
+        FaultCase{"EmptyName", "", "No such file or directory"},
+        FaultCase{"Directory", "folder", "Is a directory"},
+        FaultCase{"MissingDirectory", "no/such/dir/save.txt", "No such file or directory"},
+        // Read-only to root as well.
+        FaultCase{"KernelSetting", "/proc/sys/kernel/osrelease", "Permission denied"},
+        FaultCase{"ReadOnlyFile", "locked.txt", "Permission denied", 1, true},
+        FaultCase{"FullDisk", "/dev/full", "No space left on device"},
+        FaultCase{"FifoNobodyReads", "unread", "No program is reading from it"},
+        // More than a pipe holds, so that the save waits on the reader.
+        FaultCase{"FifoNeverRead", "stalled", "Nothing took the text within 5 seconds", 4 << 20}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
+
+// How the caller has set SIGPIPE up before a save whose reader goes away.
+struct SignalCase {
+    const char* label;
+    bool blocked;
+    bool ignored;
+    bool already_pending;  // one of the caller's own, which must stay pending
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.label; }
+
+class JournalSigpipeTest : public JournalTest, public ::testing::WithParamInterface<SignalCase> {
+  protected:
+    void SetUp() override {
+        JournalTest::SetUp();
+        ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, nullptr, &mask_), 0);
+        ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &action_), 0);
+    }
+
+    void TearDown() override {
+        const timespec now{};
+        sigset_t sigpipe;
+        sigemptyset(&sigpipe);
+        sigaddset(&sigpipe, SIGPIPE);
+        while (::sigtimedwait(&sigpipe, nullptr, &now) == SIGPIPE) {
+        }
+        ::sigaction(SIGPIPE, &action_, nullptr);
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        JournalTest::TearDown();
+    }
+
+  private:
+    sigset_t mask_;
+    struct sigaction action_;
+};
+
+bool sigpipe_pending() {
+    sigset_t pending;
+    return ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+}
+
+// gtest leaves SIGPIPE at its default, so a signal that got through would end
+// the whole test program here.
+TEST_P(JournalSigpipeTest, ReaderLeavingMidSaveIsAnOrdinaryFailure) {
+    const SignalCase& c = GetParam();
+    ASSERT_NE(::signal(SIGPIPE, c.ignored ? SIG_IGN : SIG_DFL), SIG_ERR);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    ASSERT_EQ(::pthread_sigmask(c.blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, nullptr), 0);
+    if (c.already_pending) {
+        ASSERT_EQ(::raise(SIGPIPE), 0);
+    }
+    sigset_t mask_before;
+    ::pthread_sigmask(SIG_SETMASK, nullptr, &mask_before);
+
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0) << std::strerror(errno);
+    const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    // Holds the FIFO open for writing, so that the reader waits for the save's
+    // first bytes rather than meeting the end of the file.
+    const int holder = ::open("pipe", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0) << std::strerror(errno);
+    ASSERT_EQ(::fcntl(reader, F_SETFL, 0), 0);
+    std::thread leaving_reader([reader] {
+        char first;
+        (void)::read(reader, &first, 1);
+        ::close(reader);
+    });
+    try {
+        append_reading("pipe", std::string(4 << 20, 'Q'), "I");  // more than a pipe holds
+        ADD_FAILURE() << "the save was reported as done";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.what(), "Could not save to \"pipe\": Broken pipe"s);
+    }
+    leaving_reader.join();
+    ::close(holder);
+
+    sigset_t mask_after;
+    ::pthread_sigmask(SIG_SETMASK, nullptr, &mask_after);
+    EXPECT_EQ(sigismember(&mask_after, SIGPIPE), sigismember(&mask_before, SIGPIPE));
+    EXPECT_EQ(sigpipe_pending(), c.already_pending);
+    struct sigaction action;
+    ::sigaction(SIGPIPE, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, c.ignored ? SIG_IGN : SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, JournalSigpipeTest,
+                         ::testing::Values(SignalCase{"Default", false, false, false},
+                                           SignalCase{"Blocked", true, false, false},
+                                           SignalCase{"Ignored", false, true, false},
+                                           SignalCase{"BlockedWithOnePending", true, false, true}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                             return info.param.label;
+                         });
+
+constexpr int kWriters = 8;
+constexpr int kRecordsEach = 200;
+
+struct Texts {
+    std::string question;
+    std::string interpretation;
+};
+
+// Distinct texts of several kilobytes, so that a record split by another
+// writer's bytes cannot pass for a whole one.
+Texts texts_of(int writer, int number) {
+    const std::string tag = std::to_string(writer) + "/" + std::to_string(number);
+    return {"record " + tag + " " + std::string(2048 + number, static_cast<char>('a' + writer)),
+            std::string(4096, static_cast<char>('A' + writer)) + " end of " + tag};
+}
+
+std::string record_of(int writer, int number) {
+    const Texts texts = texts_of(writer, number);
+    return texts.question + "\r\n\r\n" + texts.interpretation + "\r\n";
+}
+
+[[noreturn]] void append_records(int writer, int gate) {
+    // Every writer waits here until all exist, so that they append at once.
+    char unused;
+    while (::read(gate, &unused, 1) < 0 && errno == EINTR) {
+    }
+    try {
+        for (int number = 0; number < kRecordsEach; ++number) {
+            const Texts texts = texts_of(writer, number);
+            append_reading("shared.txt", texts.question, texts.interpretation);
+        }
+    } catch (...) {
+        ::_exit(EXIT_FAILURE);
+    }
+    ::_exit(EXIT_SUCCESS);
+}
+
+TEST_F(JournalTest, ConcurrentWritersNeverInterleave) {
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0) << std::strerror(errno);
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(gate[1]);
+            append_records(writer, gate[0]);
+        }
+        if (pid < 0) {
+            break;
+        }
+        writers.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // end of file on the gate: all writers start
+    for (const pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
+            << "a writer ended with status " << status;
+    }
+    ASSERT_EQ(writers.size(), static_cast<std::size_t>(kWriters)) << "fork failed";
+
+    // Each writer's records must follow one another whole and in its own order.
+    const std::string contents = read_file("shared.txt");
+    std::vector<int> done(kWriters, 0);
+    for (std::size_t at = 0; at < contents.size();) {
+        bool whole = false;
+        for (int writer = 0; writer < kWriters && !whole; ++writer) {
+            if (done[writer] == kRecordsEach) {
+                continue;
+            }
+            const std::string expected = record_of(writer, done[writer]);
+            if (contents.compare(at, expected.size(), expected) == 0) {
+                at += expected.size();
+                ++done[writer];
+                whole = true;
+            }
+        }
+        ASSERT_TRUE(whole) << "no whole record begins at byte " << at;
+    }
+    for (int writer = 0; writer < kWriters; ++writer) {
+        EXPECT_EQ(done[writer], kRecordsEach) << "writer " << writer;
+    }
+}
+
+}  // namespace
+}  // namespace veldrim

@@ -1,0 +1,34 @@
+// What the journal's tests share on every platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace veldrim {
+
+std::string read_file(const std::filesystem::path& file);
+void write_file(const std::filesystem::path& file, const std::string& bytes);
+
+// Descriptors (handles on Windows) the process holds: a save that leaks one shows.
+long open_handle_count();
+
+// Everything a failed save could have touched: the working directory's tree
+// and the named file itself. Special files are named by kind, never read.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& file);
+
+// Each test runs in a fresh working directory of its own, so bare file names
+// land there and nothing is left behind.
+class JournalTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+  private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace veldrim
