@@ -1,11 +1,14 @@
 # The README's commands: `make run` and `make test` (and `make bench`,
-# `make package`). Each installs what is missing, configures, builds and runs.
+# `make package`, `make windows`, `make windows-package`). Each installs what
+# is missing, configures, builds and runs.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+WINDOWS_BUILD := build-windows
+WINDOWS_CONFIGURE := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test bench package clean
+.PHONY: run test bench package windows windows-package clean
 
 run:
 	scripts/install-deps.sh run
@@ -22,15 +25,29 @@ test:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 	scripts/check-package.sh $(BUILD)
+	$(MAKE) --no-print-directory windows-package
+	scripts/desktop-session.sh scripts/wine-session.sh $(WINDOWS_BUILD)/wineprefix \
+		scripts/check-windows.sh $(WINDOWS_BUILD)
 
 bench:
 	scripts/install-deps.sh bench
 	scripts/run-benchmarks.sh
+	scripts/run-windows-benchmarks.sh
 
 package:
 	scripts/install-deps.sh test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	scripts/check-package.sh $(BUILD)
 
+# veldrim.exe, cross-built with mingw-w64, with its tests for wine.
+windows:
+	scripts/install-deps.sh windows
+	cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CONFIGURE) -DBUILD_TESTING=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The zip and the installer, in build-windows/.
+windows-package: windows
+	cd $(WINDOWS_BUILD) && cpack
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) build-bench

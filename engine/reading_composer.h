@@ -20,7 +20,7 @@ struct Reading {
 Reading compose_reading(int number, std::optional<std::string_view> category);
 
 // Draws a reference number from 1 to 31, re-seeding the random source from the
-// local time of day at every call.
+// local time of day at every call: the draw at seconds_since_midnight(now).
 int draw_reference();
 
 // The same draw for a given clock reading, in seconds since local midnight.

@@ -2,10 +2,10 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
+#include "engine/time_of_day.h"
 
 namespace veldrim {
 
@@ -33,16 +33,6 @@ class RandomSource {
 
 RandomSource source;
 
-float seconds_since_local_midnight() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t whole = system_clock::to_time_t(now);
-    const std::tm local = *std::localtime(&whole);
-    const duration<double> fraction = now - system_clock::from_time_t(whole);
-    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec +
-                              fraction.count());
-}
-
 }  // namespace
 
 int reference_number_from(float r) {
@@ -55,6 +45,8 @@ int draw_reference(float time_of_day) {
     return reference_number_from(source.next_unit());
 }
 
-int draw_reference() { return draw_reference(seconds_since_local_midnight()); }
+int draw_reference() {
+    return draw_reference(seconds_since_midnight(std::chrono::system_clock::now()));
+}
 
 }  // namespace veldrim

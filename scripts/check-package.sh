@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build directory and, when run as
-# root, installs it, starts the installed program on a private X display,
-# checks that its window appears and closes cleanly, and removes the package
-# again so that the machine is left as it was.
+# Builds the Debian package from a configured build directory, checks it with
+# lintian and, when run as root on a machine without veldrim installed,
+# installs it, starts the installed program on a private X display, checks
+# that its window appears and closes cleanly, and removes the package again so
+# that the machine is left as it was.
 # Usage: check-package.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 
@@ -29,26 +30,57 @@ echo "$cpack_output"
 package=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$cpack_output")
 [ -f "$package" ] || fail "cpack did not report the package it made"
 step "Package: $package"
-dpkg-deb --field "$package" Package Version Depends Recommends
+dpkg-deb --field "$package" Package Version Section Depends Recommends
 
-if [ "$(id -u)" -ne 0 ]; then
+if command -v lintian >/dev/null; then
+    step "Checking the package with lintian"
+    # Any error or warning fails; pedantic notes are shown but pass.
+    lintian_status=0
+    lintian --pedantic --fail-on error,warning "$package" || lintian_status=$?
+    [ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings (status $lintian_status)"
+    echo "    lintian: no errors or warnings"
+else
+    echo "lintian is not installed: the package's policy check was SKIPPED (apt-get install lintian)"
+fi
+
+if command -v hardening-check >/dev/null; then
+    step "Checking the packaged program's hardening"
+    unpacked=$(mktemp -d)
+    dpkg-deb -x "$package" "$unpacked"
+    # The program's only copies are of run-time lengths, which the C library
+    # cannot check, so "no protected functions" says nothing about the flag.
+    # Control-flow protection is not among Debian 12's build flags.
+    hardening_status=0
+    hardening-check --nofortify --nocfprotection "$unpacked/usr/bin/veldrim" || hardening_status=$?
+    rm -rf "$unpacked"
+    [ "$hardening_status" -eq 0 ] || fail "the packaged program is not hardened"
+else
+    echo "hardening-check is not installed: the hardening check was SKIPPED (apt-get install devscripts)"
+fi
+
+skip_install() {
     echo
-    echo "Installing the package and starting the installed program needs root;"
-    echo "that check was skipped. To do it by hand:"
+    echo "SKIPPED: installing the package and starting the installed program. $*"
+    echo "The package was built and checked; to do the rest by hand:"
     echo "  sudo apt-get install $package"
     echo "  veldrim            (or VELDRIM from the applications menu)"
     echo "  sudo apt-get remove veldrim"
     exit 0
-fi
+}
+[ "$(id -u)" -eq 0 ] || skip_install "That needs root."
+# The check removes what it installs, so it must not replace a veldrim that
+# someone installed and wants to keep.
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Version}' veldrim 2>/dev/null) || true
+case "${installed%% *}" in
+    "" | not-installed | config-files) ;;
+    *) skip_install "veldrim ${installed#* } is already on this machine (dpkg status: ${installed%% *})," \
+        "and the check would replace it and then remove it." ;;
+esac
 
 for tool in Xvfb openbox xdotool xprop import; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing; install: apt-get install xvfb openbox xdotool x11-utils imagemagick"
 done
-if dpkg-query -W -f='${Status}' veldrim 2>/dev/null | grep -q 'install ok installed'; then
-    fail "veldrim is already installed and this check would replace it;" \
-        "remove it first (apt-get remove veldrim) or run the check as a normal user"
-fi
 
 scratch=$(mktemp -d)
 newly_installed=()
@@ -82,7 +114,9 @@ step "Checking the installed files"
 for file in /usr/bin/veldrim \
     /usr/share/applications/org.veldrim.Veldrim.desktop \
     /usr/share/metainfo/org.veldrim.Veldrim.metainfo.xml \
-    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64}/apps/org.veldrim.Veldrim.png; do
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64}/apps/org.veldrim.Veldrim.png \
+    /usr/share/man/man1/veldrim.1.gz \
+    /usr/share/doc/veldrim/{copyright,changelog.Debian.gz}; do
     [ -f "$file" ] || fail "$file is missing"
     echo "    $file"
 done

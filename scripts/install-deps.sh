@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, but only those that are missing.
-# Usage: install-deps.sh run|test|bench
+# Usage: install-deps.sh run|test|bench|windows
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
 test_packages=(libgtest-dev clang-format xvfb xauth openbox xdotool x11-utils imagemagick
-               desktop-file-utils appstream dpkg-dev)
+               desktop-file-utils appstream dpkg-dev lintian devscripts)
 bench_packages=(libbenchmark-dev time)
+# The Windows program: cross compilers, GoogleTest's sources, wine with its
+# own fonts to run the tests, and NSIS for the installer.
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
-    test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-    bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+    bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+                   "${bench_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 run|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()

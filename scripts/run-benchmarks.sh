@@ -22,16 +22,42 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # Rows: figure, VELDRIM value, baseline value, ratio (tab-separated).
-rows=$(
-    "$bench/startup_runner" 30 "$bench/startup_probe" "$bench/startup_baseline"
-    "$bench/reading_bench"
-    "$bench/save_bench" 2>/dev/null
-    # The engine alone has no floor: its median time per call.
+rows=""
+failed=()
+errors="$XDG_RUNTIME_DIR/stderr"
+# Runs one benchmark and keeps its rows. One that fails, or prints no figures,
+# is reported with what it wrote to stderr and fails the whole run; the others
+# still run and are shown.
+measure() {
+    local name=$1 output status=0
+    shift
+    output=$("$@" 2>"$errors") || status=$?
+    if [ "$status" -ne 0 ] || [ -z "$output" ]; then
+        if [ "$status" -ne 0 ]; then
+            echo "run-benchmarks: $name failed with exit status $status" >&2
+        else
+            echo "run-benchmarks: $name printed no figures" >&2
+        fi
+        cat "$errors" >&2
+        failed+=("$name")
+        return
+    fi
+    rows+="$output"$'\n'
+}
+
+# The engine alone has no floor: its median time per call. pipefail carries a
+# failure of the benchmark through awk.
+engine_rows() {
     "$bench/engine_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv 2>/dev/null |
+        --benchmark_format=csv |
         awk -F, '$1 ~ /_median"$/ { gsub(/"/, "", $1); sub(/_median$/, "", $1);
                                     printf "engine %s\t%.1f %s\t-\t-\n", $1, $3, $5 }'
-)
+}
+
+measure startup_runner "$bench/startup_runner" 30 "$bench/startup_probe" "$bench/startup_baseline"
+measure reading_bench "$bench/reading_bench"
+measure save_bench "$bench/save_bench"
+measure engine_bench engine_rows
 
 # The largest ratio each figure may reach.
 targets=$'start-up\t1.10\npeak memory\t1.10\nreading\t1.5\nsave\t1.2'
@@ -47,5 +73,10 @@ awk -F'\t' -v targets="$targets" '
         printf format, $1, $2, $3, $4, "<= " target[$1], ($4 <= target[$1]) ? "met" : "missed"
         next
     }
-    { printf format, $1, $2, $3, $4, "-", "-" }' <<<"$rows"
+    NF { printf format, $1, $2, $3, $4, "-", "-" }' <<<"${rows%$'\n'}"
 echo "cores (nproc): $(nproc)"
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "run-benchmarks: FAILED: ${failed[*]} (see above); their figures are missing" >&2
+    exit 1
+fi

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <set>
 
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
+#include "engine/time_of_day.h"
 
 namespace veldrim {
 namespace {
@@ -73,6 +76,39 @@ TEST(DrawReference, ClockDrawStaysInRange) {
         ASSERT_GE(number, 1);
         ASSERT_LE(number, kReferenceCount);
     }
+}
+
+// The draw without arguments is the draw at the clock's reading when it is
+// called: each call is bracketed by two readings, and its number must be one
+// that some reading between them gives.
+TEST(DrawReference, FollowsTheClock) {
+    using std::chrono::system_clock;
+    constexpr int kChecks = 200;
+    // Just after midnight a float steps in far less than a call takes; such
+    // brackets hold too many readings to walk and are passed over.
+    constexpr int kMaxReadings = 1 << 16;
+    int checks = 0;
+    for (int attempt = 0; attempt < 100 * kChecks && checks < kChecks; ++attempt) {
+        const float before = seconds_since_midnight(system_clock::now());
+        const int number = draw_reference();
+        const float after = seconds_since_midnight(system_clock::now());
+        if (after < before) {
+            continue;  // midnight passed, or the clock was set back
+        }
+        std::set<int> possible;
+        int readings = 0;
+        for (float t = before; t <= after && readings < kMaxReadings;
+             t = std::nextafter(t, 1e9f), ++readings) {
+            possible.insert(draw_reference(t));
+        }
+        if (readings == kMaxReadings) {
+            continue;
+        }
+        ++checks;
+        EXPECT_TRUE(possible.contains(number))
+            << number << " drawn between clock readings " << before << " and " << after;
+    }
+    EXPECT_EQ(checks, kChecks);
 }
 
 TEST(ReferenceNumberFrom, MapsTheUnitIntervalOntoEqualSlices) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace veldrim {
@@ -199,33 +200,16 @@ TEST(ReferenceTable, HeadingIsKeywordsForTheName) {
     EXPECT_EQ(heading(reference(31)), "KEYWORDS FOR FEMININE");
 }
 
-TEST(ReferenceTable, LookingARowUpAgainGivesTheSameRowAndTexts) {
-    std::vector<const Reference*> first_lookup;
-    std::vector<std::string> first_texts;
+// The table is fixed: a lookup hands out the one read-only row, never a
+// writable one or a copy that could drift from it.
+static_assert(std::is_same_v<decltype(reference(1)), const Reference&>);
+
+TEST(ReferenceTable, LookingARowUpAgainGivesTheSameRow) {
     for (int n = 1; n <= kReferenceCount; ++n) {
-        const Reference& ref = reference(n);
-        first_lookup.push_back(&ref);
-        first_texts.emplace_back(ref.name);
-        for (std::string_view line : ref.keywords) {
-            first_texts.emplace_back(line);
-        }
-        for (std::string_view text : ref.counsel) {
-            first_texts.emplace_back(text);
-        }
-    }
-    // Look the rows up again, last first, and compare with copies of the first look.
-    std::size_t next_text = first_texts.size();
-    for (int n = kReferenceCount; n >= 1; --n) {
-        SCOPED_TRACE("row " + std::to_string(n));
-        const Reference& ref = reference(n);
-        EXPECT_EQ(&ref, first_lookup[n - 1]);
-        for (auto text = ref.counsel.rbegin(); text != ref.counsel.rend(); ++text) {
-            EXPECT_EQ(*text, first_texts[--next_text]);
-        }
-        for (std::size_t k = ref.keywords.size(); k-- > 0;) {
-            EXPECT_EQ(ref.keywords[k], first_texts[--next_text]);
-        }
-        EXPECT_EQ(ref.name, first_texts[--next_text]);
+        const Reference* first = &reference(n);
+        reference(kReferenceCount + 1 - n);
+        EXPECT_EQ(&reference(n), first) << "row " << n;
+        EXPECT_EQ(first->number, n);
     }
 }
 

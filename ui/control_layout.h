@@ -34,6 +34,7 @@ enum class Handler { None, Search, Save, WhatIsThis, Register };
 
 struct Rect {
     int left, top, width, height;  // twips
+    bool operator==(const Rect&) const = default;
 };
 
 struct Control {

@@ -1,0 +1,20 @@
+# The Windows downloads, made from the install rules with CPack: a zip of
+# veldrim.exe, README and LICENSE, and an installer built with NSIS.
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME veldrim)
+set(CPACK_PACKAGE_VENDOR "Veldrim developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME veldrim-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY VELDRIM)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY VELDRIM)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_NSIS_PACKAGE_NAME VELDRIM)
+set(CPACK_NSIS_DISPLAY_NAME VELDRIM)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# Our own installer script: the stock one installs for all users and so
+# needs administrator rights.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+
+include(CPack)
