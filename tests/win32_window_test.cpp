@@ -224,6 +224,7 @@ RECT place_in_client(HWND main, HWND control) {
 
 TEST_F(WindowTest, EveryControlStandsAtItsTableTwipsScaledByTheDensity) {
     const UINT dpi = GetDpiForWindow(main());
+    std::cout << "the window's screen has " << dpi << " dots per inch\n";
     const auto expect_at = [&](HWND control, const layout::Rect& twips, std::string_view name) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(control, nullptr);
@@ -355,7 +356,7 @@ LOGFONTW font_of(HWND control) {
 }
 
 // The face the font mapper really gives for a control's font, and its weight.
-std::wstring face_given(HWND control, LONG* weight = nullptr) {
+std::wstring face_given(HWND control, TEXTMETRICW* given = nullptr) {
     HDC dc = GetDC(control);
     SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     wchar_t face[LF_FACESIZE] = {};
@@ -363,8 +364,8 @@ std::wstring face_given(HWND control, LONG* weight = nullptr) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     ReleaseDC(control, dc);
-    if (weight) {
-        *weight = metrics.tmWeight;
+    if (given) {
+        *given = metrics;
     }
     return face;
 }
@@ -392,9 +393,11 @@ TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheM
     ASSERT_TRUE(
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi));
     const bool has_ms_sans_serif = system_has_face(L"MS Sans Serif");
-    LONG weight = 0;
-    const std::wstring face = face_given(control("Label1"), &weight);
-    std::cout << "bold captions in \"" << utf8_text(face) << "\", weight " << weight
+    TEXTMETRICW given{};
+    const std::wstring face = face_given(control("Label1"), &given);
+    std::cout << "bold captions in \"" << utf8_text(face) << "\", " << given.tmHeight
+              << " px high, weight " << given.tmWeight << ", "
+              << (given.tmPitchAndFamily & TMPF_TRUETYPE ? "outline" : "bitmap")
               << "; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
     for (const layout::Control& c : layout::kControls) {
         SCOPED_TRACE(std::string(c.name));

@@ -16,6 +16,16 @@ add_test(NAME wine_keyboard_session
             ${CMAKE_CURRENT_BINARY_DIR}/wine_keyboard_session.png)
 set_tests_properties(wine_keyboard_session PROPERTIES TIMEOUT 90)
 
-# Windows of two tests in one desktop would take each other's focus.
+# Windows of two tests in one desktop would take each other's focus, and the
+# density is the whole desktop's.
 set_tests_properties(win32_window_tests wine_keyboard_session PROPERTIES
+    RESOURCE_LOCK wine_desktop)
+
+# The same checks on a screen of 144 dots per inch (150 %).
+add_test(NAME win32_window_tests_at_144_dpi
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_at_dpi.sh 144 $<TARGET_FILE:win32_window_tests>)
+set_tests_properties(win32_window_tests_at_144_dpi PROPERTIES
+    # The density took, and every case passed.
+    PASS_REGULAR_EXPRESSION "has 144 dots per inch(.|\n)*\\[  PASSED  \\]"
+    FAIL_REGULAR_EXPRESSION "FAILED"
     RESOURCE_LOCK wine_desktop)
