@@ -222,28 +222,55 @@ RECT place_in_client(HWND main, HWND control) {
     return place;
 }
 
-TEST_F(WindowTest, EveryControlStandsAtItsTableTwipsScaledByTheDensity) {
-    const UINT dpi = GetDpiForWindow(main());
-    std::cout << "the window's screen has " << dpi << " dots per inch\n";
+LOGFONTW font_of(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font;
+}
+
+// Every control of the table, and every option button, at its twips in the
+// pixels of `dpi`.
+void expect_places_at(HWND main, UINT dpi) {
     const auto expect_at = [&](HWND control, const layout::Rect& twips, std::string_view name) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(control, nullptr);
-        const RECT place = place_in_client(main(), control);
+        const RECT place = place_in_client(main, control);
         EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi));
         EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi));
         EXPECT_EQ(place.right - place.left, layout::pixels_at(twips.width, dpi));
         EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
     };
     for (const layout::Control& c : layout::kControls) {
-        expect_at(control(c.name), c.place, c.name);
+        expect_at(GetDlgItem(main, win32::control_id(c.name)), c.place, c.name);
     }
     const layout::Rect frame = layout::kControls[11].place;
     for (const layout::Option& o : layout::kOptions) {
         expect_at(
-            option(o.index),
+            GetDlgItem(main, win32::option_id(o.index)),
             {frame.left + o.place.left, frame.top + o.place.top, o.place.width, o.place.height},
             o.caption);
     }
+}
+
+TEST_F(WindowTest, EveryControlStandsAtItsTableTwipsScaledByTheDensity) {
+    const UINT dpi = GetDpiForWindow(main());
+    std::cout << "the window's screen has " << dpi << " dots per inch\n";
+    expect_places_at(main(), dpi);
+}
+
+TEST_F(WindowTest, AMoveToAScreenOfAnotherDensityScalesEveryControlAndKeepsTheTexts) {
+    const UINT other = GetDpiForWindow(main()) == 144 ? 96 : 144;
+    window_->set_text(Box::quest, "kept\r\nas typed");
+    RECT suggested{};
+    GetWindowRect(main(), &suggested);
+    SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(other, other),
+                 reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    expect_places_at(main(), other);
+    EXPECT_EQ(font_of(control("Label1")).lfHeight, -MulDiv(18, static_cast<int>(other), 96));
+    EXPECT_EQ(text(Box::quest), "kept\r\nas typed");
+    EXPECT_EQ(text(Box::sav), "save.txt");
 }
 
 // A few places written out by hand in pixels at 96 dots per inch, so that a
@@ -346,13 +373,6 @@ TEST_F(WindowTest, OptionsAreAutomaticRadioButtonsInOneGroupStartingAtLove) {
                   option(arrow_order[i + 1]))
             << "after option " << arrow_order[i];
     }
-}
-
-LOGFONTW font_of(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
-    return font;
 }
 
 // The face the font mapper really gives for a control's font, and its weight.

@@ -93,15 +93,28 @@ RECT pixel_rect(const layout::Rect& place, UINT dpi) {
     return {left, top, left + pixels_at(place.width, dpi), top + pixels_at(place.height, dpi)};
 }
 
+// Controls are created unplaced; scale_to places them and gives their fonts.
 HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption,
-                  const RECT& place, int id, HFONT font) {
-    HWND child = CreateWindowExW(kind.extended_style, kind.window_class, wide_text(caption).c_str(),
-                                 WS_CHILD | WS_VISIBLE | kind.style | style, place.left, place.top,
-                                 place.right - place.left, place.bottom - place.top, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return child;
+                  int id) {
+    return CreateWindowExW(kind.extended_style, kind.window_class, wide_text(caption).c_str(),
+                           WS_CHILD | WS_VISIBLE | kind.style | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// An option button's place from the client area's corner, in twips.
+layout::Rect client_place(const layout::Option& option) {
+    const layout::Rect& frame =
+        layout::kControls[win32::control_id("which") - win32::kFirstControlId].place;
+    return {frame.left + option.place.left, frame.top + option.place.top, option.place.width,
+            option.place.height};
+}
+
+void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
+    const RECT pixels = pixel_rect(twips, dpi);
+    SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+                 pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 }  // namespace
@@ -111,9 +124,9 @@ MainWindow::MainWindow() {
     CreateWindowExW(0, kClassName, wide_text(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
-    fonts_ = std::make_unique<WindowFonts>(GetDpiForWindow(window_));
     create_menu_bar();
     create_controls();
+    scale_to(GetDpiForWindow(window_));
     last_focus_ = control(layout::box_name(layout::Box::quest));
 }
 
@@ -133,17 +146,14 @@ void MainWindow::create_menu_bar() {
 }
 
 void MainWindow::create_controls() {
-    const UINT dpi = GetDpiForWindow(window_);
     std::vector<const layout::Control*> by_tab;
     for (const layout::Control& control : layout::kControls) {
         by_tab.push_back(&control);
     }
     std::ranges::sort(by_tab, {}, &layout::Control::tab_position);
     for (const layout::Control* control : by_tab) {
-        const HFONT font = control->font == layout::Font::Bold ? fonts_->bold() : fonts_->message();
-        HWND child =
-            create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
-                         pixel_rect(control->place, dpi), win32::control_id(control->name), font);
+        HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
+                                  win32::control_id(control->name));
         if (is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
@@ -157,12 +167,9 @@ void MainWindow::create_controls() {
 }
 
 // The option buttons follow their frame, in their tab order, which is also
-// the order the arrow keys take; they are placed from the frame's corner.
-// The first starts their group and is its tab stop until one is marked.
+// the order the arrow keys take. The first starts their group and is its tab
+// stop until one is marked.
 void MainWindow::create_options() {
-    const UINT dpi = GetDpiForWindow(window_);
-    const layout::Rect frame =
-        layout::kControls[win32::control_id("which") - win32::kFirstControlId].place;
     std::vector<const layout::Option*> by_tab;
     for (const layout::Option& option : layout::kOptions) {
         by_tab.push_back(&option);
@@ -170,12 +177,24 @@ void MainWindow::create_options() {
     std::ranges::sort(by_tab, {}, &layout::Option::tab_position);
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : by_tab) {
-        const layout::Rect place{frame.left + option->place.left, frame.top + option->place.top,
-                                 option->place.width, option->place.height};
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0}, std::exchange(first, 0),
-                     option->caption, pixel_rect(place, dpi), win32::option_id(option->index),
-                     fonts_->message());
+                     option->caption, win32::option_id(option->index));
     }
+}
+
+// Places every control at its twips and gives it its font, at `dpi`. The new
+// fonts are in place before the old ones go.
+void MainWindow::scale_to(UINT dpi) {
+    auto fonts = std::make_unique<WindowFonts>(dpi);
+    for (const layout::Control& c : layout::kControls) {
+        place(control(c.name), c.place, dpi,
+              c.font == layout::Font::Bold ? fonts->bold() : fonts->message());
+    }
+    for (const layout::Option& option : layout::kOptions) {
+        place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
+              fonts->message());
+    }
+    fonts_ = std::move(fonts);
 }
 
 void MainWindow::open() {
@@ -210,6 +229,15 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
             move_focus(LOWORD(l) ? reinterpret_cast<HWND>(w)
                                  : GetNextDlgTabItem(window_, GetFocus(), w != 0));
             return 0;
+        // Moved to a monitor of another density: the same twips in its pixels.
+        case WM_DPICHANGED: {
+            scale_to(HIWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
                 last_focus_ = GetFocus();

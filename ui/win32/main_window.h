@@ -46,6 +46,7 @@ class MainWindow : public WindowFace {
     void create_menu_bar();
     void create_controls();
     void create_options();
+    void scale_to(UINT dpi);
     void on_command(int id, int notification, HWND from);
     void move_focus(HWND target);
 
