@@ -21,8 +21,7 @@ constexpr wchar_t kClassName[] = L"veldrim";
 constexpr WORD kIconResource = 1;
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
 
-// What each kind of control is in Win32. Every control but the option buttons
-// starts a group of its own, so that arrow keys move only among the options.
+// What each kind of control is in Win32.
 struct KindClass {
     const wchar_t* window_class;
     DWORD style;
@@ -145,6 +144,9 @@ void MainWindow::create_menu_bar() {
     SetMenu(window_, bar);
 }
 
+// Created in tab order, which is the order the dialog manager's Tab takes.
+// Every control but the option buttons starts a group of its own, so that the
+// arrow keys move only among the options.
 void MainWindow::create_controls() {
     std::vector<const layout::Control*> by_tab;
     for (const layout::Control& control : layout::kControls) {
