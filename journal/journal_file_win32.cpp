@@ -185,6 +185,11 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
         fail_with_code(file, GetLastError());
     }
+    // A pipe takes data only from a handle with FILE_WRITE_DATA, which an
+    // append-only handle lacks; the system would answer "Access denied".
+    if (type == FILE_TYPE_PIPE) {
+        fail(file, std::string(reasons::kPipe));
+    }
     write_all(file, out.get(), type != FILE_TYPE_DISK, record);
     // Only a disk file has storage to flush; a pipe's flush would wait for
     // the reader.

@@ -16,6 +16,7 @@ std::string visible_name(std::string_view name);
 
 namespace reasons {
 inline constexpr std::string_view kNulInName = "The name holds a NUL character";
+inline constexpr std::string_view kPipe = "It is a pipe, which the journal cannot write to";
 inline constexpr std::string_view kNotUtf8 = "The text is not valid UTF-8";
 inline constexpr std::string_view kNothingWritten = "The system wrote nothing and gave no reason";
 std::string timed_out();

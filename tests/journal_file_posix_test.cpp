@@ -244,7 +244,7 @@ TEST_P(JournalSigpipeTest, ReaderLeavingMidSaveIsAnOrdinaryFailure) {
     ASSERT_EQ(::fcntl(reader, F_SETFL, 0), 0);
     std::thread leaving_reader([reader] {
         char first;
-        (void)::read(reader, &first, 1);
+        EXPECT_EQ(::read(reader, &first, 1), 1);
         ::close(reader);
     });
     try {
@@ -274,44 +274,22 @@ INSTANTIATE_TEST_SUITE_P(Callers, JournalSigpipeTest,
                              return info.param.label;
                          });
 
-constexpr int kWriters = 8;
-constexpr int kRecordsEach = 200;
-
-struct Texts {
-    std::string question;
-    std::string interpretation;
-};
-
-// Distinct texts of several kilobytes, so that a record split by another
-// writer's bytes cannot pass for a whole one.
-Texts texts_of(int writer, int number) {
-    const std::string tag = std::to_string(writer) + "/" + std::to_string(number);
-    return {"record " + tag + " " + std::string(2048 + number, static_cast<char>('a' + writer)),
-            std::string(4096, static_cast<char>('A' + writer)) + " end of " + tag};
-}
-
-std::string record_of(int writer, int number) {
-    const Texts texts = texts_of(writer, number);
-    return texts.question + "\r\n\r\n" + texts.interpretation + "\r\n";
-}
-
 [[noreturn]] void append_records(int writer, int gate) {
     // Every writer waits here until all exist, so that they append at once.
     char unused;
     while (::read(gate, &unused, 1) < 0 && errno == EINTR) {
     }
     try {
-        for (int number = 0; number < kRecordsEach; ++number) {
-            const Texts texts = texts_of(writer, number);
-            append_reading("shared.txt", texts.question, texts.interpretation);
-        }
+        append_records_of(writer);
     } catch (...) {
         ::_exit(EXIT_FAILURE);
     }
     ::_exit(EXIT_SUCCESS);
 }
 
-TEST_F(JournalTest, ConcurrentWritersNeverInterleave) {
+constexpr int kWriters = 8;
+
+TEST_F(JournalTest, ConcurrentProcessesNeverInterleave) {
     int gate[2];
     ASSERT_EQ(::pipe(gate), 0) << std::strerror(errno);
     std::vector<pid_t> writers;
@@ -336,27 +314,7 @@ TEST_F(JournalTest, ConcurrentWritersNeverInterleave) {
     }
     ASSERT_EQ(writers.size(), static_cast<std::size_t>(kWriters)) << "fork failed";
 
-    // Each writer's records must follow one another whole and in its own order.
-    const std::string contents = read_file("shared.txt");
-    std::vector<int> done(kWriters, 0);
-    for (std::size_t at = 0; at < contents.size();) {
-        bool whole = false;
-        for (int writer = 0; writer < kWriters && !whole; ++writer) {
-            if (done[writer] == kRecordsEach) {
-                continue;
-            }
-            const std::string expected = record_of(writer, done[writer]);
-            if (contents.compare(at, expected.size(), expected) == 0) {
-                at += expected.size();
-                ++done[writer];
-                whole = true;
-            }
-        }
-        ASSERT_TRUE(whole) << "no whole record begins at byte " << at;
-    }
-    for (int writer = 0; writer < kWriters; ++writer) {
-        EXPECT_EQ(done[writer], kRecordsEach) << "writer " << writer;
-    }
+    expect_whole_records(read_file("shared.txt"), kWriters);
 }
 
 }  // namespace

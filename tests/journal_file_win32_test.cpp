@@ -8,6 +8,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "journal/journal_file.h"
 #include "journal/win32_text.h"
@@ -168,13 +170,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JournalTest, SavesToTheNulDevice) { EXPECT_EQ(reason_of_save("NUL", "Q"), "(saved)"); }
 
+// Wine 8 appends by moving to the end and then writing, two steps another
+// writer can come between, so there records do get mixed.
+bool under_wine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Each save opens its own handle, so threads stand in for programs here.
+TEST_F(JournalTest, ConcurrentThreadsNeverInterleave) {
+    if (under_wine()) {
+        GTEST_SKIP() << "wine does not append atomically";
+    }
+    constexpr int kThreads = 4;
+    std::vector<std::thread> threads;
+    std::vector<int> failed(kThreads, 0);
+    for (int writer = 0; writer < kThreads; ++writer) {
+        threads.emplace_back([writer, &failed] {
+            try {
+                append_records_of(writer);
+            } catch (const JournalError&) {
+                failed[writer] = 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failed, std::vector<int>(kThreads, 0));
+    expect_whole_records(read_file("shared.txt"), kThreads);
+}
+
 struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 using OwnedHandle = std::unique_ptr<void, HandleCloser>;
 
 // A pipe's client needs write access that FILE_APPEND_DATA does not carry, so
-// a save to a pipe fails at its first write instead of waiting on the reader.
+// a save to a pipe is refused before it writes, rather than waiting on the
+// reader.
 TEST_F(JournalTest, PipeIsRefusedAtOnce) {
     const std::wstring name =
         L"\\\\.\\pipe\\veldrim-journal-" + std::to_wstring(GetCurrentProcessId());
@@ -182,7 +215,8 @@ TEST_F(JournalTest, PipeIsRefusedAtOnce) {
                                               PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096, 0,
                                               nullptr));
     ASSERT_NE(server.get(), INVALID_HANDLE_VALUE) << GetLastError();
-    EXPECT_EQ(reason_of_save(name, std::string(4 << 20, 'Q')), system_reason(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(reason_of_save(name, std::string(4 << 20, 'Q')),
+              "It is a pipe, which the journal cannot write to");
     char received[64];
     DWORD size = 0;
     EXPECT_FALSE(ReadFile(server.get(), received, sizeof received, &size, nullptr) && size > 0);

@@ -4,10 +4,66 @@
 #include <iterator>
 #include <random>
 #include <system_error>
+#include <vector>
+
+#include "journal/journal_file.h"
 
 namespace veldrim {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRecordsEach = 200;
+
+struct Texts {
+    std::string question;
+    std::string interpretation;
+};
+
+// Distinct texts of several kilobytes, so that a record split by another
+// writer's bytes cannot pass for a whole one.
+Texts texts_of(int writer, int number) {
+    const std::string tag = std::to_string(writer) + "/" + std::to_string(number);
+    return {"record " + tag + " " + std::string(2048 + number, static_cast<char>('a' + writer)),
+            std::string(4096, static_cast<char>('A' + writer)) + " end of " + tag};
+}
+
+std::string record_of(int writer, int number) {
+    const Texts texts = texts_of(writer, number);
+    return texts.question + "\r\n\r\n" + texts.interpretation + "\r\n";
+}
+
+}  // namespace
+
+void append_records_of(int writer) {
+    for (int number = 0; number < kRecordsEach; ++number) {
+        const Texts texts = texts_of(writer, number);
+        append_reading("shared.txt", texts.question, texts.interpretation);
+    }
+}
+
+void expect_whole_records(const std::string& contents, int writers) {
+    std::vector<int> done(writers, 0);
+    for (std::size_t at = 0; at < contents.size();) {
+        bool whole = false;
+        for (int writer = 0; writer < writers && !whole; ++writer) {
+            if (done[writer] == kRecordsEach) {
+                continue;
+            }
+            const std::string expected = record_of(writer, done[writer]);
+            if (contents.compare(at, expected.size(), expected) == 0) {
+                at += expected.size();
+                ++done[writer];
+                whole = true;
+            }
+        }
+        ASSERT_TRUE(whole) << "no whole record begins at byte " << at;
+    }
+    for (int writer = 0; writer < writers; ++writer) {
+        EXPECT_EQ(done[writer], kRecordsEach) << "writer " << writer;
+    }
+}
 
 std::string read_file(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

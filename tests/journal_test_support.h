@@ -19,6 +19,14 @@ long open_handle_count();
 // and the named file itself. Special files are named by kind, never read.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& file);
 
+// Appends writer number `writer`'s records to "shared.txt", one after the
+// other; each has texts of several kilobytes, unlike any other record's.
+void append_records_of(int writer);
+
+// Checks that `contents` holds the records of `writers` writers, each record
+// whole and each writer's in its own order, and nothing else.
+void expect_whole_records(const std::string& contents, int writers);
+
 // Each test runs in a fresh working directory of its own, so bare file names
 // land there and nothing is left behind.
 class JournalTest : public ::testing::Test {
