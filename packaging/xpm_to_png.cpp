@@ -2,11 +2,9 @@
 // desktops want, so the installed icons never drift from the window's icon.
 //
 //   xpm_to_png SIZE OUT.png   one image (16, 32, 48 or 64 px) as PNG
-//   xpm_to_png ico OUT.ico    all images in one Windows icon file
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDataStream>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
@@ -53,41 +51,7 @@ QByteArray png_of(const IconImage& image) {
     return png;
 }
 
-// A Windows icon file is a directory of images; since Windows Vista each
-// image may simply be a PNG stream.
-QByteArray ico_of_all() {
-    constexpr quint32 kHeaderBytes = 6;
-    constexpr quint32 kEntryBytes = 16;
-    std::array<QByteArray, kImages.size()> pngs;
-    for (std::size_t i = 0; i < kImages.size(); ++i) {
-        pngs[i] = png_of(kImages[i]);
-        if (pngs[i].isEmpty()) {
-            return {};
-        }
-    }
-    QByteArray ico;
-    QDataStream out(&ico, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16{0} << quint16{1} << quint16(kImages.size());
-    quint32 offset = kHeaderBytes + kEntryBytes * kImages.size();
-    for (std::size_t i = 0; i < kImages.size(); ++i) {
-        const auto side = quint8(kImages[i].size);
-        const auto bytes = quint32(pngs[i].size());
-        // width, height, palette size (0: none), reserved, planes, bits per pixel
-        out << side << side << quint8{0} << quint8{0} << quint16{1} << quint16{32};
-        out << bytes << offset;
-        offset += bytes;
-    }
-    for (const QByteArray& png : pngs) {
-        out.writeRawData(png.constData(), int(png.size()));
-    }
-    return ico;
-}
-
 QByteArray contents_for(std::string_view what) {
-    if (what == "ico") {
-        return ico_of_all();
-    }
     for (const IconImage& image : kImages) {
         if (what == std::to_string(image.size)) {
             return png_of(image);
@@ -102,8 +66,7 @@ QByteArray contents_for(std::string_view what) {
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
-        std::fprintf(stderr,
-                     "usage: xpm_to_png 16|32|48|64 OUT.png\n       xpm_to_png ico OUT.ico\n");
+        std::fprintf(stderr, "usage: xpm_to_png 16|32|48|64 OUT.png\n");
         return 2;
     }
     const QByteArray contents = contents_for(argv[1]);

@@ -15,11 +15,30 @@
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace veldrim {
 namespace {
 
 namespace fs = std::filesystem;
 using layout::Box;
+
+// A UTF-8 text as the journal writes it: on Windows in the ANSI code page.
+std::string in_file_encoding(const std::string& utf8) {
+#ifdef _WIN32
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
+    std::string ansi(4 * wide.size(), '\0');
+    ansi.resize(WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr));
+    return ansi;
+#else
+    return utf8;
+#endif
+}
 
 struct ShownMessage {
     std::string title;
@@ -127,7 +146,8 @@ TEST_F(HandlersTest, SaveAppendsTheBoxesAsTheyStand) {
     face.texts[Box::interp] = "edited \xC3\xA9\r\n";
     handlers.sv_Click();
     handlers.sv_Click();
-    const std::string record = "Will I find\r\nlove?\r\n\r\nedited \xC3\xA9\r\n\r\n";
+    const std::string record =
+        in_file_encoding("Will I find\r\nlove?\r\n\r\nedited \xC3\xA9\r\n\r\n");
     EXPECT_EQ(read_file("save.txt"), record + record);
     EXPECT_TRUE(face.shown.empty());
 }

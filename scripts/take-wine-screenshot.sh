@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the README's picture of the Windows program under wine, after a
+# reading. Runs inside a wine session (WINEPREFIX, DISPLAY and the virtual
+# desktop set). Usage: scripts/take-wine-screenshot.sh BUILD_WINDOWS_DIR
+set -euo pipefail
+veldrim=$(cd "$1" && pwd)/app/veldrim.exe
+docs=$(cd "$(dirname "$0")/../docs" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+wine "$veldrim" &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name "^Tamsett's VELDRIM$" | head -n1)
+xdotool mousemove --window "$window" 900 700
+sleep 1
+xdotool type --delay 20 "Should I take the new job?"
+# Tab to the option group (LOVE), arrow to MONEY, back to SEARCH, press it.
+xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Down
+xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+sleep 0.5
+import -window root -dither None -colors 64 "$docs/window-wine.png"
+xdotool key alt+F4
+wait "$pid"

@@ -1,0 +1,745 @@
+// The real Win32 window, created in this process and driven by messages as
+// the dialog manager and the controls receive them from the keyboard.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/reading_composer.h"
+#include "engine/reference_table.h"
+#include "journal/journal_file.h"
+#include "ui/texts.h"
+#include "ui/win32/control_ids.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/text_conversion.h"
+
+namespace veldrim {
+namespace {
+
+using layout::Box;
+
+std::wstring window_text(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring class_of(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::string file_bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string record(std::string_view question, std::string_view interpretation) {
+    return std::string(question) + "\r\n\r\n" + std::string(interpretation) + "\r\n";
+}
+
+// The reference the window shows, found by its name.
+int shown_reference(const std::string& name) {
+    for (int number = 1; number <= kReferenceCount; ++number) {
+        if (compose_reading(number, std::nullopt).name == name) {
+            return number;
+        }
+    }
+    return 0;
+}
+
+// A fresh window in a fresh working directory, with every message box it
+// shows answered at once and kept for the test to look at.
+class WindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("veldrim-window-" + std::to_string(GetCurrentProcessId()) + "-" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
+        previous_directory_ = std::filesystem::current_path();
+        std::filesystem::current_path(directory_);
+        set_message_box_answer([this](const MessageBoxRequest& box) { boxes_.push_back(box); });
+        window_.emplace();
+        window_->open();
+        pump();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        set_message_box_answer(nullptr);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        std::filesystem::current_path(previous_directory_);
+        std::filesystem::remove_all(directory_);
+    }
+
+    // Runs every waiting message as the program's loop does; true when the
+    // window asked the program to end.
+    bool pump() {
+        bool quit = false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                quit = true;
+            } else if (!window_ || !window_->handle_dialog_key(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+        return quit;
+    }
+
+    // A key pressed and released where the focus is, through the dialog
+    // manager and then the control, as the program's loop hands it on.
+    void press(UINT key, bool shift = false) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+            MSG msg{GetFocus(), message, key, message == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
+            if (!window_->handle_dialog_key(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            pump();
+        }
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+
+    void type(std::wstring_view text) {
+        for (wchar_t c : text) {
+            SendMessageW(GetFocus(), WM_CHAR, c, 1);
+        }
+    }
+
+    HWND control(std::string_view name) const { return window_->control(name); }
+    HWND option(short index) const { return GetDlgItem(main(), win32::option_id(index)); }
+    HWND main() const { return window_->handle(); }
+
+    void click(HWND button) {
+        SendMessageW(button, BM_CLICK, 0, 0);
+        pump();
+    }
+
+    std::string text(Box box) const { return window_->text(box); }
+
+    std::optional<MainWindow> window_;
+    std::vector<MessageBoxRequest> boxes_;
+    std::filesystem::path directory_, previous_directory_;
+};
+
+// --- The window itself -------------------------------------------------------
+
+TEST_F(WindowTest, IsAFixedCaptionedWindowWithoutMinimizeOrMaximizeBox) {
+    const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "resizable";
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_EQ(window_text(main()), L"Tamsett's VELDRIM");
+}
+
+TEST_F(WindowTest, OpensMaximizedWithItsRestoredPlaceCentred) {
+    EXPECT_TRUE(IsWindowVisible(main()));
+    EXPECT_TRUE(IsZoomed(main()));
+
+    ShowWindow(main(), SW_RESTORE);
+    pump();
+    RECT client{}, frame{};
+    GetClientRect(main(), &client);
+    GetWindowRect(main(), &frame);
+    const UINT dpi = GetDpiForWindow(main());
+    EXPECT_EQ(client.right, MulDiv(634, static_cast<int>(dpi), 96));
+    EXPECT_EQ(client.bottom, MulDiv(455, static_cast<int>(dpi), 96));
+
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(main(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    EXPECT_NEAR(frame.left + frame.right, work.left + work.right, 1);
+    EXPECT_NEAR(frame.top + frame.bottom, work.top + work.bottom, 1);
+}
+
+TEST_F(WindowTest, ShowsTheSunIconAtBothSizes) {
+    for (auto [which, side] : {std::pair{GCLP_HICON, 32}, std::pair{GCLP_HICONSM, 16}}) {
+        SCOPED_TRACE(side);
+        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(main(), which));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colours{};
+        GetObjectW(info.hbmColor, sizeof colours, &colours);
+        EXPECT_EQ(colours.bmWidth, MulDiv(side, static_cast<int>(GetDpiForWindow(main())), 96));
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+}
+
+TEST_F(WindowTest, MenuBarHoldsTwoCommandsWithoutDropDowns) {
+    HMENU bar = GetMenu(main());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    const wchar_t* captions[] = {L"&WHAT IS THIS?", L"&Register"};
+    for (int i = 0; i < 2; ++i) {
+        wchar_t caption[64] = {};
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_SUBMENU | MIIM_STATE | MIIM_STRING | MIIM_FTYPE;
+        item.dwTypeData = caption;
+        item.cch = 64;
+        ASSERT_TRUE(GetMenuItemInfoW(bar, static_cast<UINT>(i), TRUE, &item));
+        EXPECT_STREQ(caption, captions[i]);
+        EXPECT_EQ(item.hSubMenu, nullptr) << "a drop-down list";
+        EXPECT_FALSE(item.fState & (MFS_DISABLED | MFS_CHECKED));
+    }
+}
+
+TEST_F(WindowTest, DeclaresPerMonitorDensityAwareness) {
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+// --- Places, styles and fonts ------------------------------------------------
+
+RECT place_in_client(HWND main, HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+LOGFONTW font_of(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font;
+}
+
+// Every control of the table, and every option button, at its twips in the
+// pixels of `dpi`.
+void expect_places_at(HWND main, UINT dpi) {
+    const auto expect_at = [&](HWND control, const layout::Rect& twips, std::string_view name) {
+        SCOPED_TRACE(std::string(name));
+        ASSERT_NE(control, nullptr);
+        const RECT place = place_in_client(main, control);
+        EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi));
+        EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi));
+        EXPECT_EQ(place.right - place.left, layout::pixels_at(twips.width, dpi));
+        EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
+    };
+    for (const layout::Control& c : layout::kControls) {
+        expect_at(GetDlgItem(main, win32::control_id(c.name)), c.place, c.name);
+    }
+    const layout::Rect frame = layout::kControls[11].place;
+    for (const layout::Option& o : layout::kOptions) {
+        expect_at(
+            GetDlgItem(main, win32::option_id(o.index)),
+            {frame.left + o.place.left, frame.top + o.place.top, o.place.width, o.place.height},
+            o.caption);
+    }
+}
+
+TEST_F(WindowTest, EveryControlStandsAtItsTableTwipsScaledByTheDensity) {
+    const UINT dpi = GetDpiForWindow(main());
+    std::cout << "the window's screen has " << dpi << " dots per inch\n";
+    expect_places_at(main(), dpi);
+}
+
+TEST_F(WindowTest, AMoveToAScreenOfAnotherDensityScalesEveryControlAndKeepsTheTexts) {
+    const UINT other = GetDpiForWindow(main()) == 144 ? 96 : 144;
+    window_->set_text(Box::quest, "kept\r\nas typed");
+    RECT suggested{};
+    GetWindowRect(main(), &suggested);
+    SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(other, other),
+                 reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    expect_places_at(main(), other);
+    EXPECT_EQ(font_of(control("Label1")).lfHeight, -MulDiv(18, static_cast<int>(other), 96));
+    EXPECT_EQ(text(Box::quest), "kept\r\nas typed");
+    EXPECT_EQ(text(Box::sav), "save.txt");
+}
+
+// A few places written out by hand in pixels at 96 dots per inch, so that a
+// wrong table cannot pass by agreeing with itself.
+struct PixelPlace {
+    const char* name;
+    short option_index;  // 0 for a control of the client area
+    LONG left, top, width, height;
+};
+
+class WindowPixelPlaces : public WindowTest, public testing::WithParamInterface<PixelPlace> {};
+
+TEST_P(WindowPixelPlaces, MatchesTheLayoutAt96Dpi) {
+    const PixelPlace& p = GetParam();
+    const int dpi = static_cast<int>(GetDpiForWindow(main()));
+    HWND c = p.option_index ? option(p.option_index) : control(p.name);
+    const RECT place = place_in_client(main(), c);
+    EXPECT_EQ(place.left, MulDiv(p.left, dpi, 96));
+    EXPECT_EQ(place.top, MulDiv(p.top, dpi, 96));
+    EXPECT_EQ(place.right - place.left, MulDiv(p.width, dpi, 96));
+    EXPECT_EQ(place.bottom - place.top, MulDiv(p.height, dpi, 96));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, WindowPixelPlaces,
+                         testing::Values(PixelPlace{"quest", 0, 8, 64, 193, 65},
+                                         PixelPlace{"sav", 0, 520, 0, 113, 33},
+                                         PixelPlace{"sv", 0, 208, 48, 81, 81},
+                                         PixelPlace{"interp", 0, 280, 144, 345, 297},
+                                         PixelPlace{"search", 0, 40, 296, 129, 41},
+                                         PixelPlace{"which", 0, 8, 136, 241, 57},
+                                         PixelPlace{"TRUTH", 5, 8 + 152, 136 + 16, 73, 13},
+                                         PixelPlace{"MONEY", 2, 8 + 8, 136 + 32, 65, 13}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ControlStyle {
+    const char* name;
+    const wchar_t* window_class;
+    LONG_PTR required;
+    LONG_PTR forbidden;
+    bool sunken;
+};
+
+class WindowControlStyles : public WindowTest, public testing::WithParamInterface<ControlStyle> {};
+
+TEST_P(WindowControlStyles, AreTheDesktopsOwnControlsAsLaidOut) {
+    const ControlStyle& s = GetParam();
+    HWND c = control(s.name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(class_of(c), s.window_class);
+    const LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE);
+    EXPECT_EQ(style & s.required, s.required) << std::hex << style;
+    EXPECT_EQ(style & s.forbidden, 0) << std::hex << style;
+    EXPECT_EQ((GetWindowLongPtrW(c, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, s.sunken);
+    EXPECT_TRUE(IsWindowEnabled(c));
+    EXPECT_TRUE(IsWindowVisible(c));
+}
+
+constexpr LONG_PTR kScrollBars = WS_VSCROLL | WS_HSCROLL;
+constexpr LONG_PTR kMultiLine = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_TABSTOP;
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, WindowControlStyles,
+    testing::Values(
+        ControlStyle{"Label1", L"Static", SS_LEFT, WS_TABSTOP | SS_CENTER | SS_RIGHT, false},
+        ControlStyle{"Label5", L"Static", SS_LEFT, WS_TABSTOP | SS_CENTER | SS_RIGHT, false},
+        ControlStyle{"quest", L"Edit", kMultiLine, kScrollBars | ES_READONLY | ES_AUTOHSCROLL,
+                     true},
+        ControlStyle{"interp", L"Edit", kMultiLine, kScrollBars | ES_READONLY | ES_AUTOHSCROLL,
+                     true},
+        ControlStyle{"selected", L"Edit", WS_TABSTOP | ES_AUTOHSCROLL,
+                     kScrollBars | ES_READONLY | ES_MULTILINE, true},
+        ControlStyle{"sav", L"Edit", WS_TABSTOP | ES_AUTOHSCROLL,
+                     kScrollBars | ES_READONLY | ES_MULTILINE, true},
+        ControlStyle{"search", L"Button", WS_TABSTOP, BS_DEFPUSHBUTTON, false},
+        ControlStyle{"sv", L"Button", WS_TABSTOP | BS_MULTILINE, BS_DEFPUSHBUTTON, false},
+        ControlStyle{"which", L"Button", BS_GROUPBOX, WS_TABSTOP, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, NoBoxHasALengthLimit) {
+    for (Box box : {Box::quest, Box::selected, Box::sav, Box::interp}) {
+        SCOPED_TRACE(std::string(layout::box_name(box)));
+        EXPECT_GE(
+            static_cast<DWORD>(SendMessageW(control(layout::box_name(box)), EM_GETLIMITTEXT, 0, 0)),
+            0x7FFFFFFEu);
+    }
+}
+
+TEST_F(WindowTest, OptionsAreAutomaticRadioButtonsInOneGroupStartingAtLove) {
+    for (const layout::Option& o : layout::kOptions) {
+        SCOPED_TRACE(std::string(o.caption));
+        const LONG_PTR style = GetWindowLongPtrW(option(o.index), GWL_STYLE);
+        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+        EXPECT_EQ((style & WS_GROUP) != 0, o.index == 1);
+        EXPECT_EQ(window_text(option(o.index)), wide_text(o.caption));
+    }
+    // One group: the next item of the group after each, by the arrow keys.
+    const short arrow_order[] = {1, 2, 3, 4, 6, 5, 1};
+    for (int i = 0; i + 1 < 7; ++i) {
+        EXPECT_EQ(GetNextDlgGroupItem(main(), option(arrow_order[i]), FALSE),
+                  option(arrow_order[i + 1]))
+            << "after option " << arrow_order[i];
+    }
+}
+
+// The face the font mapper really gives for a control's font, and its weight.
+std::wstring face_given(HWND control, TEXTMETRICW* given = nullptr) {
+    HDC dc = GetDC(control);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(control, dc);
+    if (given) {
+        *given = metrics;
+    }
+    return face;
+}
+
+int CALLBACK note_face(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool system_has_face(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcscpy(wanted.lfFaceName, face);
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(dc, &wanted, note_face, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheMessageFont) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    const UINT dpi = GetDpiForWindow(main());
+    ASSERT_TRUE(
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi));
+    const bool has_ms_sans_serif = system_has_face(L"MS Sans Serif");
+    TEXTMETRICW given{};
+    const std::wstring face = face_given(control("Label1"), &given);
+    std::cout << "bold captions in \"" << utf8_text(face) << "\", " << given.tmHeight
+              << " px high, weight " << given.tmWeight << ", "
+              << (given.tmPitchAndFamily & TMPF_TRUETYPE ? "outline" : "bitmap")
+              << "; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
+    for (const layout::Control& c : layout::kControls) {
+        SCOPED_TRACE(std::string(c.name));
+        const LOGFONTW font = font_of(control(c.name));
+        if (c.font == layout::Font::Bold) {
+            EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+            EXPECT_EQ(font.lfHeight, -MulDiv(18, static_cast<int>(dpi), 96));  // 13.5 pt
+            EXPECT_EQ(font.lfWeight, FW_BOLD);
+            EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+            EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
+            if (has_ms_sans_serif) {
+                EXPECT_EQ(face_given(control(c.name)), L"MS Sans Serif");
+            }
+        } else {
+            EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
+            EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+            EXPECT_EQ(font.lfWeight, metrics.lfMessageFont.lfWeight);
+        }
+    }
+    for (const layout::Option& o : layout::kOptions) {
+        EXPECT_STREQ(font_of(option(o.index)).lfFaceName, metrics.lfMessageFont.lfFaceName);
+    }
+}
+
+// --- Texts and focus on opening ----------------------------------------------
+
+TEST_F(WindowTest, OpensWithItsCaptionsTheDefaultFileNameAndTheFocusInTheQuestion) {
+    for (const layout::Control& c : layout::kControls) {
+        EXPECT_EQ(window_text(control(c.name)), wide_text(c.caption)) << c.name;
+    }
+    EXPECT_EQ(window_text(control("sav")), L"save.txt");
+    EXPECT_EQ(window_text(control("Label5")),
+              L"GENERAL MEANING, EDIT THIS TEXT TO SUIT YOUR NEEDS BEFORE SAVING...");
+    EXPECT_EQ(window_text(control("which")), L"CATAGORY OF YOUR QUESTION?");
+    EXPECT_EQ(GetFocus(), control("quest"));
+    for (const layout::Option& o : layout::kOptions) {
+        EXPECT_EQ(SendMessageW(option(o.index), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    }
+    EXPECT_FALSE(window_->handlers().current_category());
+
+    type(L"Will it rain?");
+    EXPECT_EQ(text(Box::quest), "Will it rain?");
+}
+
+TEST_F(WindowTest, BoxesGiveAndTakeUtf8WithCrLfLineBreaks) {
+    const std::string question =
+        "Stra\xC3\x9F"
+        "e \xE2\x98\x89?\r\nZweite Zeile";
+    window_->set_text(Box::quest, question);
+    EXPECT_EQ(window_text(control("quest")), L"Stra\u00DFe \u2609?\r\nZweite Zeile");
+    EXPECT_EQ(text(Box::quest), question);
+
+    SetFocus(control("interp"));
+    type(L"one");
+    press(VK_RETURN);
+    type(L"two");
+    EXPECT_EQ(text(Box::interp), "one\r\ntwo");
+}
+
+// --- Keyboard ----------------------------------------------------------------
+
+TEST_F(WindowTest, TabAndShiftTabWalkTheTabOrder) {
+    const std::vector<HWND> order = {control("quest"), control("search"), control("selected"),
+                                     control("sav"),   control("interp"), control("sv"),
+                                     option(1)};
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        press(VK_TAB);
+        EXPECT_EQ(GetFocus(), order[i % order.size()]) << "Tab " << i;
+    }
+    for (std::size_t i = order.size(); i-- > 0;) {
+        press(VK_TAB, true);
+        EXPECT_EQ(GetFocus(), order[i]) << "Shift+Tab to " << i;
+    }
+}
+
+TEST_F(WindowTest, ArrowKeysMarkTheOptionsInTabOrderAndTheCategoryFollows) {
+    SetFocus(option(1));
+    click(option(1));
+    const char* order[] = {"MONEY", "ACTION", "HOPE", "OUTCOME", "TRUTH", "LOVE"};
+    for (const char* expected : order) {
+        press(VK_DOWN);
+        ASSERT_TRUE(window_->handlers().current_category());
+        EXPECT_EQ(*window_->handlers().current_category(), expected);
+        EXPECT_EQ(window_text(GetFocus()), wide_text(expected));
+        EXPECT_EQ(SendMessageW(GetFocus(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    }
+    press(VK_UP);
+    EXPECT_EQ(*window_->handlers().current_category(), "TRUTH");
+    int checked = 0;
+    for (const layout::Option& o : layout::kOptions) {
+        checked += SendMessageW(option(o.index), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    EXPECT_EQ(checked, 1);
+    // Tab leaves the group and comes back to its marked button.
+    press(VK_TAB);
+    EXPECT_EQ(GetFocus(), control("quest"));
+    press(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), option(5));
+}
+
+TEST_F(WindowTest, TabIntoTheGroupKeepsMarkAndCategoryInStep) {
+    SetFocus(control("sv"));
+    press(VK_TAB);
+    ASSERT_EQ(GetFocus(), option(1));
+    const bool marked = SendMessageW(option(1), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    EXPECT_EQ(window_->handlers().current_category().has_value(), marked);
+}
+
+// Enter and Esc press no button and never close the window, wherever the
+// focus is; Enter starts a new line in the multi-line boxes only.
+class WindowEnterAndEsc : public WindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowEnterAndEsc, PressNothingAndCloseNothing) {
+    HWND focus = std::string_view(GetParam()) == "LOVE" ? option(1) : control(GetParam());
+    SetFocus(focus);
+    const bool multi_line = GetWindowLongPtrW(focus, GWL_STYLE) & ES_MULTILINE;
+    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+        press(key);
+    }
+    // A stray Esc sent straight to the control, past the dialog manager.
+    SendMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
+    SendMessageW(focus, WM_CHAR, VK_ESCAPE, 1);
+    EXPECT_FALSE(pump()) << "the program was asked to end";
+    ASSERT_TRUE(IsWindow(main()));
+    EXPECT_TRUE(IsWindowVisible(main()));
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(text(Box::selected), "");
+    EXPECT_FALSE(std::filesystem::exists("save.txt"));
+    EXPECT_EQ(GetFocus(), focus);
+    if (multi_line) {
+        EXPECT_EQ(utf8_text(window_text(focus)), "\r\n");
+    }
+    EXPECT_EQ(text(Box::sav), "save.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStop, WindowEnterAndEsc,
+                         testing::Values("quest", "search", "selected", "sav", "interp", "sv",
+                                         "LOVE"));
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
+    PostMessageW(main(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(pump());
+    EXPECT_FALSE(IsWindow(main()));
+}
+
+// --- Readings ----------------------------------------------------------------
+
+TEST_F(WindowTest, SearchShowsAReadingWithAndWithoutACategoryByteForByte) {
+    click(control("search"));
+    const int first = shown_reference(text(Box::selected));
+    ASSERT_NE(first, 0) << text(Box::selected);
+    EXPECT_EQ(text(Box::interp), compose_reading(first, std::nullopt).interpretation);
+
+    click(option(1));
+    EXPECT_EQ(*window_->handlers().current_category(), "LOVE");
+    EXPECT_EQ(text(Box::interp), compose_reading(first, std::nullopt).interpretation)
+        << "choosing a category recomposed the reading";
+
+    window_->set_text(Box::interp, "my own edits");
+    click(control("search"));
+    const int second = shown_reference(text(Box::selected));
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(text(Box::interp), compose_reading(second, "LOVE").interpretation);
+    EXPECT_EQ(text(Box::quest), "");
+    EXPECT_EQ(text(Box::sav), "save.txt");
+}
+
+TEST_F(WindowTest, TwoSavesAppendTwoRecordsOfTheBoxesTexts) {
+    window_->set_text(Box::quest, "Will I find love?\r\nSoon?");
+    click(option(1));
+    click(control("search"));
+    const std::string interpretation = text(Box::interp);
+    click(control("sv"));
+    window_->set_text(Box::interp, "edited\r\n");
+    click(control("sv"));
+    EXPECT_TRUE(boxes_.empty()) << "a save was reported";
+    EXPECT_EQ(file_bytes("save.txt"), record("Will I find love?\r\nSoon?", interpretation) +
+                                          record("Will I find love?\r\nSoon?", "edited\r\n"));
+}
+
+// A failed save shows one warning over the window, saying what the journal
+// said, and leaves every text and the category as they were.
+struct FailedSave {
+    const char* case_name;
+    const char* file_name;
+};
+
+class WindowFailedSave : public WindowTest, public testing::WithParamInterface<FailedSave> {};
+
+TEST_P(WindowFailedSave, WarnsAndKeepsEveryText) {
+    std::filesystem::create_directory("adir");
+    const std::string name = GetParam().file_name;
+    window_->set_text(Box::quest, "question\r\ntwo lines");
+    click(option(2));
+    click(control("search"));
+    window_->set_text(Box::interp, "edited reading");
+    window_->set_text(Box::sav, name);
+    const std::string selected = text(Box::selected);
+
+    std::string reason;
+    try {
+        append_reading(std::filesystem::path(std::u8string(name.begin(), name.end())), "q", "i");
+        FAIL() << "the journal saved to " << name;
+    } catch (const JournalError& error) {
+        reason = error.reason();
+    }
+
+    click(control("sv"));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].owner, main());
+    EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(boxes_[0].title, wide_text(texts::kCaption));
+    EXPECT_EQ(boxes_[0].text, wide_text(texts::save_failure_text(name, reason)));
+    EXPECT_EQ(text(Box::quest), "question\r\ntwo lines");
+    EXPECT_EQ(text(Box::interp), "edited reading");
+    EXPECT_EQ(text(Box::selected), selected);
+    EXPECT_EQ(text(Box::sav), name);
+    EXPECT_EQ(*window_->handlers().current_category(), "MONEY");
+    EXPECT_EQ(SendMessageW(option(2), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowFailedSave,
+                         testing::Values(FailedSave{"Directory", "adir"},
+                                         FailedSave{"MissingDirectory", "missing\\save.txt"},
+                                         FailedSave{"InvalidName", "a<b>.txt"}),
+                         [](const auto& info) { return std::string(info.param.case_name); });
+
+// Win32's boxes end their text at a NUL, so no name that holds one reaches the
+// journal from the window: the box keeps what stands before it.
+TEST_F(WindowTest, AFileNameIsCutAtANul) {
+    window_->set_text(Box::sav, std::string("first\0second", 12));
+    EXPECT_EQ(text(Box::sav), "first");
+    click(control("sv"));
+    EXPECT_TRUE(std::filesystem::exists("first"));
+}
+
+// --- Menu commands and their message boxes -----------------------------------
+
+// The access keys as the keyboard gives them to the window: Alt+letter.
+void press_access_key(HWND window, wchar_t letter) {
+    PostMessageW(window, WM_SYSKEYDOWN, VK_MENU, 0x20000001);
+    PostMessageW(window, WM_SYSCHAR, letter, 0x20000001);
+    PostMessageW(window, WM_SYSKEYUP, VK_MENU, 0xC0000001);
+}
+
+struct MenuMessage {
+    const char* case_name;
+    wchar_t access_key;
+    std::string title;
+    std::string text;
+};
+
+class WindowMenuCommands : public WindowTest, public testing::WithParamInterface<MenuMessage> {};
+
+TEST_P(WindowMenuCommands, ShowTheirMessageWithOnlyOkAndNoIcon) {
+    const MenuMessage& m = GetParam();
+    press_access_key(main(), m.access_key);
+    pump();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].owner, main());
+    EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(boxes_[0].title, wide_text(m.title));
+    EXPECT_EQ(boxes_[0].text, wide_text(m.text));
+    EXPECT_EQ(GetMenu(main()) != nullptr, true);
+    EXPECT_EQ(text(Box::interp), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, WindowMenuCommands,
+                         testing::Values(MenuMessage{"WhatIsThis", L'w', "WHAT IS THIS?",
+                                                     std::string(texts::kWhatIsThisText)},
+                                         MenuMessage{"Register", L'r', "REGISTER",
+                                                     texts::register_text()}),
+                         [](const auto& info) { return std::string(info.param.case_name); });
+
+// The real box, found while it runs: modal over the window, holding the text
+// and an OK button only, closed by its OK.
+struct SeenBox {
+    HWND main = nullptr;
+    bool found = false, main_disabled = false, owned = false;
+    std::wstring title, text;
+    int buttons = 0;
+};
+SeenBox* seen_box = nullptr;
+
+BOOL CALLBACK note_button(HWND child, LPARAM count) {
+    if (class_of(child) == L"Button") {
+        ++*reinterpret_cast<int*>(count);
+    }
+    return TRUE;
+}
+
+void CALLBACK look_at_box(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (box == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    seen_box->found = true;
+    seen_box->owned = GetWindow(box, GW_OWNER) == seen_box->main;
+    seen_box->main_disabled = !IsWindowEnabled(seen_box->main);
+    seen_box->title = window_text(box);
+    seen_box->text = window_text(GetDlgItem(box, 0xFFFF));
+    EnumChildWindows(box, note_button, reinterpret_cast<LPARAM>(&seen_box->buttons));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(WindowTest, TheRealMessageBoxIsModalOverTheWindowWithOnlyOk) {
+    set_message_box_answer(nullptr);
+    SeenBox seen;
+    seen.main = main();
+    seen_box = &seen;
+    SetTimer(nullptr, 0, 50, look_at_box);
+    window_->handlers().wh_Click();
+    seen_box = nullptr;
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(seen.owned);
+    EXPECT_TRUE(seen.main_disabled) << "not modal";
+    EXPECT_EQ(seen.title, L"WHAT IS THIS?");
+    EXPECT_EQ(seen.text, wide_text(texts::kWhatIsThisText));
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(IsWindowEnabled(main()));
+}
+
+}  // namespace
+}  // namespace veldrim

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# In wine's virtual desktop, with the keyboard alone: a two-line question,
+# LOVE, SEARCH, SAVE TEXT FILE, then closing the window ends the program and
+# the journal holds the one record.
+# Runs inside a wine session (WINEPREFIX, DISPLAY and the virtual desktop set).
+# Usage: wine_keyboard_session_test.sh VELDRIM.EXE JOURNAL_RECORD_CHECK.EXE SCREENSHOT
+set -euo pipefail
+veldrim=$1 check=$2 screenshot=$3
+
+work=$(mktemp -d)
+trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+wine "$veldrim" &
+app_pid=$!
+
+window=$(xdotool search --sync --onlyvisible --name "^Tamsett's VELDRIM$" | head -n1)
+# Keys go where the pointer is: over the window, away from its controls.
+xdotool mousemove --window "$window" 900 700
+sleep 1
+
+xdotool type --delay 30 "Will I find love?"
+xdotool key Return
+xdotool type --delay 30 "Soon?"
+# Tab through search, selected, sav, interp and sv to LOVE and mark it; back
+# to SEARCH; then on to SAVE TEXT FILE.
+xdotool key --delay 80 Tab Tab Tab Tab Tab Tab space
+xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+xdotool key --delay 80 Tab Tab Tab Tab space
+sleep 0.5
+import -window root -crop 660x520+0+0 "$screenshot"
+xdotool key alt+F4
+for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    echo "FAIL: closing the window did not end the program"
+    exit 1
+fi
+wait "$app_pid"
+wine "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
+echo "PASS"

@@ -1,0 +1,313 @@
+#include "ui/win32/main_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "ui/texts.h"
+#include "ui/win32/control_ids.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/text_conversion.h"
+#include "ui/win32/window_placement.h"
+
+namespace veldrim {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"veldrim";
+// The icon's resource ID in veldrim.rc.
+constexpr WORD kIconResource = 1;
+constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
+
+// What each kind of control is in Win32.
+struct KindClass {
+    const wchar_t* window_class;
+    DWORD style;
+    DWORD extended_style;
+};
+
+constexpr KindClass kind_class(layout::Kind kind) {
+    switch (kind) {
+        case layout::Kind::Label:
+            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+        case layout::Kind::MultiLineBox:
+            return {L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                    WS_EX_CLIENTEDGE};
+        case layout::Kind::SingleLineBox:
+            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case layout::Kind::CommandButton:
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0};
+        case layout::Kind::Frame:
+            return {L"BUTTON", BS_GROUPBOX, 0};
+    }
+    return {};
+}
+
+bool is_box(layout::Kind kind) {
+    return kind == layout::Kind::MultiLineBox || kind == layout::Kind::SingleLineBox;
+}
+
+// A multi-line box in a dialog treats Esc as closing the dialog and sends
+// WM_CLOSE to its parent; here Esc does nothing, and Tab leaves the box.
+LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                          DWORD_PTR) {
+    if (message == WM_GETDLGCODE && l != 0) {
+        const auto* key = reinterpret_cast<const MSG*>(l);
+        if (key->message == WM_KEYDOWN && (key->wParam == VK_TAB || key->wParam == VK_ESCAPE)) {
+            return DefSubclassProc(box, message, w, l) & ~DLGC_WANTALLKEYS;
+        }
+    }
+    if ((message == WM_KEYDOWN || message == WM_CHAR) && w == VK_ESCAPE) {
+        return 0;
+    }
+    return DefSubclassProc(box, message, w, l);
+}
+
+void register_class(WNDPROC procedure) {
+    static const ATOM registered = [procedure] {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof window_class;
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = instance;
+        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        window_class.lpszClassName = kClassName;
+        window_class.hIcon = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+        window_class.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        return RegisterClassExW(&window_class);
+    }();
+    (void)registered;
+}
+
+RECT pixel_rect(const layout::Rect& place, UINT dpi) {
+    using layout::pixels_at;
+    const int left = pixels_at(place.left, dpi), top = pixels_at(place.top, dpi);
+    return {left, top, left + pixels_at(place.width, dpi), top + pixels_at(place.height, dpi)};
+}
+
+// Controls are created unplaced; scale_to places them and gives their fonts.
+HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption,
+                  int id) {
+    return CreateWindowExW(kind.extended_style, kind.window_class, wide_text(caption).c_str(),
+                           WS_CHILD | WS_VISIBLE | kind.style | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// An option button's place from the client area's corner, in twips.
+layout::Rect client_place(const layout::Option& option) {
+    const layout::Rect& frame =
+        layout::kControls[win32::control_id("which") - win32::kFirstControlId].place;
+    return {frame.left + option.place.left, frame.top + option.place.top, option.place.width,
+            option.place.height};
+}
+
+void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
+    const RECT pixels = pixel_rect(twips, dpi);
+    SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+                 pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    register_class(&MainWindow::procedure);
+    CreateWindowExW(0, kClassName, wide_text(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    create_menu_bar();
+    create_controls();
+    scale_to(GetDpiForWindow(window_));
+    last_focus_ = control(layout::box_name(layout::Box::quest));
+}
+
+MainWindow::~MainWindow() {
+    if (IsWindow(window_)) {
+        DestroyWindow(window_);
+    }
+}
+
+void MainWindow::create_menu_bar() {
+    HMENU bar = CreateMenu();
+    for (std::size_t i = 0; i < layout::kMenuCommands.size(); ++i) {
+        AppendMenuW(bar, MF_STRING, win32::menu_id(i),
+                    wide_text(layout::kMenuCommands[i].caption).c_str());
+    }
+    SetMenu(window_, bar);
+}
+
+// Created in tab order, which is the order the dialog manager's Tab takes.
+// Every control but the option buttons starts a group of its own, so that the
+// arrow keys move only among the options.
+void MainWindow::create_controls() {
+    std::vector<const layout::Control*> by_tab;
+    for (const layout::Control& control : layout::kControls) {
+        by_tab.push_back(&control);
+    }
+    std::ranges::sort(by_tab, {}, &layout::Control::tab_position);
+    for (const layout::Control* control : by_tab) {
+        HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
+                                  win32::control_id(control->name));
+        if (is_box(control->kind)) {
+            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+        }
+        if (control->kind == layout::Kind::MultiLineBox) {
+            SetWindowSubclass(child, multi_line_box_procedure, 0, 0);
+        }
+        if (control->kind == layout::Kind::Frame) {
+            create_options();
+        }
+    }
+}
+
+// The option buttons follow their frame, in their tab order, which is also
+// the order the arrow keys take. The first starts their group and is its tab
+// stop until one is marked.
+void MainWindow::create_options() {
+    std::vector<const layout::Option*> by_tab;
+    for (const layout::Option& option : layout::kOptions) {
+        by_tab.push_back(&option);
+    }
+    std::ranges::sort(by_tab, {}, &layout::Option::tab_position);
+    DWORD first = WS_GROUP | WS_TABSTOP;
+    for (const layout::Option* option : by_tab) {
+        create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0}, std::exchange(first, 0),
+                     option->caption, win32::option_id(option->index));
+    }
+}
+
+// Places every control at its twips and gives it its font, at `dpi`. The new
+// fonts are in place before the old ones go.
+void MainWindow::scale_to(UINT dpi) {
+    auto fonts = std::make_unique<WindowFonts>(dpi);
+    for (const layout::Control& c : layout::kControls) {
+        place(control(c.name), c.place, dpi,
+              c.font == layout::Font::Bold ? fonts->bold() : fonts->message());
+    }
+    for (const layout::Option& option : layout::kOptions) {
+        place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
+              fonts->message());
+    }
+    fonts_ = std::move(fonts);
+}
+
+void MainWindow::open() {
+    place_maximized_and_centred(window_);
+    SetFocus(control(layout::box_name(layout::Box::quest)));
+}
+
+bool MainWindow::handle_dialog_key(MSG& message) { return IsDialogMessageW(window_, &message); }
+
+HWND MainWindow::control(std::string_view name) const {
+    return GetDlgItem(window_, win32::control_id(name));
+}
+
+LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle_message(message, w, l) : DefWindowProcW(window, message, w, l);
+}
+
+LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_COMMAND:
+            on_command(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
+            return 0;
+        // The dialog manager asks the window to move the focus on Tab and
+        // arrow keys; a plain window must do it itself.
+        case WM_NEXTDLGCTL:
+            move_focus(LOWORD(l) ? reinterpret_cast<HWND>(w)
+                                 : GetNextDlgTabItem(window_, GetFocus(), w != 0));
+            return 0;
+        // Moved to a monitor of another density: the same twips in its pixels.
+        case WM_DPICHANGED: {
+            scale_to(HIWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
+                last_focus_ = GetFocus();
+            }
+            break;
+        case WM_SETFOCUS:
+            SetFocus(last_focus_);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+    }
+    return DefWindowProcW(window_, message, w, l);
+}
+
+// Menu commands come with no control; buttons with BN_CLICKED. An option
+// button's BN_CLICKED also comes when the keyboard marks it. Enter and Esc
+// come as IDOK and IDCANCEL, which no control has, and so do nothing.
+void MainWindow::on_command(int id, int notification, HWND from) {
+    if (from == nullptr && notification == 0) {
+        const auto position = static_cast<std::size_t>(id - win32::kFirstMenuId);
+        if (position < layout::kMenuCommands.size()) {
+            handlers_.run(layout::kMenuCommands[position].click);
+        }
+        return;
+    }
+    if (notification != BN_CLICKED) {
+        return;
+    }
+    const auto control = static_cast<std::size_t>(id - win32::kFirstControlId);
+    if (control < layout::kControls.size()) {
+        handlers_.run(layout::kControls[control].click);
+        return;
+    }
+    const int index = id - win32::kFirstOptionId;
+    if (index >= 1 && index <= static_cast<int>(layout::kOptions.size()) &&
+        SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        handlers_.op_Click(static_cast<short>(index));
+    }
+}
+
+// As the dialog manager does: a box reached by the keyboard has its whole
+// text selected.
+void MainWindow::move_focus(HWND target) {
+    if (target == nullptr) {
+        return;
+    }
+    if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        SendMessageW(target, EM_SETSEL, 0, -1);
+    }
+    SetFocus(target);
+}
+
+std::string MainWindow::text(layout::Box box) const {
+    HWND control = this->control(layout::box_name(box));
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
+    return utf8_text(wide);
+}
+
+void MainWindow::set_text(layout::Box box, std::string_view text) {
+    SetWindowTextW(control(layout::box_name(box)), wide_text(text).c_str());
+}
+
+void MainWindow::show_message(const Message& message) {
+    const UINT icon = message.kind == Message::Kind::Warning ? MB_ICONWARNING : 0;
+    show_message_box({window_, wide_text(message.title), wide_text(message.text), MB_OK | icon});
+}
+
+}  // namespace veldrim

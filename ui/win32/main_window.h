@@ -1,0 +1,60 @@
+// The program's one window on Win32: its controls and menu commands, built
+// from the shared tables, with their Click events wired to the shared
+// handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+
+#include "ui/control_layout.h"
+#include "ui/handlers.h"
+#include "ui/win32/window_fonts.h"
+#include "ui/window_face.h"
+
+namespace veldrim {
+
+class MainWindow : public WindowFace {
+  public:
+    // Creates the window, hidden, with all its controls.
+    MainWindow();
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Shows the window as the program starts it: maximized, its restored
+    // place centred on the screen, the focus in the question box.
+    void open();
+
+    // Gives the dialog manager its keys (Tab, Shift+Tab, arrows, Enter, Esc);
+    // true when it took `message`, which must then not be dispatched.
+    bool handle_dialog_key(MSG& message);
+
+    HWND handle() const { return window_; }
+    // A control by its table name (`op` buttons by option_id in control_ids.h).
+    HWND control(std::string_view name) const;
+    Handlers& handlers() { return handlers_; }
+
+    std::string text(layout::Box box) const override;
+    void set_text(layout::Box box, std::string_view text) override;
+    void show_message(const Message& message) override;
+
+  private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT handle_message(UINT message, WPARAM w, LPARAM l);
+    void create_menu_bar();
+    void create_controls();
+    void create_options();
+    void scale_to(UINT dpi);
+    void on_command(int id, int notification, HWND from);
+    void move_focus(HWND target);
+
+    HWND window_ = nullptr;
+    std::unique_ptr<WindowFonts> fonts_;
+    // Where the focus goes back to when the window is activated again.
+    HWND last_focus_ = nullptr;
+    Handlers handlers_{*this};
+};
+
+}  // namespace veldrim
