@@ -41,6 +41,14 @@ foreach(session "weston;1280x992" "mutter;1280x1024")
                 $<TARGET_FILE:wayland_window_tests>)
     set_tests_properties(wayland_session_${compositor} PROPERTIES TIMEOUT 60
         SKIP_RETURN_CODE 77 ENVIRONMENT "VELDRIM_MAXIMIZED_SIZE=${maximized_size}")
+    if(VELDRIM_SANITIZE)
+        # The graphics drivers the Wayland platform loads are unloaded again
+        # before the leak check runs, so their leftovers cannot be told apart
+        # from the program's; the same window code is leak-checked offscreen
+        # and on X11 in this build.
+        set_property(TEST wayland_session_${compositor} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=0")
+    endif()
 endforeach()
 
 # The sources stay as clang-format lays them out.
