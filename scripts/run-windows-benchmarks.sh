@@ -18,10 +18,14 @@ fi
 
 row=$(wine "$build/benchmarks/win32_startup_runner.exe" 20 "$build/app/veldrim.exe" \
     "$build/benchmarks/win32_startup_baseline.exe" | tr -d '\r')
-size=$(stat -c %s "$build/app/veldrim.exe")
+# The size as shipped: the zip and the installer hold the stripped program.
+stripped=$(mktemp)
+trap 'rm -f "$stripped"' EXIT
+x86_64-w64-mingw32-strip -o "$stripped" "$build/app/veldrim.exe"
+size=$(stat -c %s "$stripped")
 
 format="%-36s %14s %14s %7s\n"
 printf "$format" "figure (under wine)" "VELDRIM" "baseline" "ratio"
 IFS=$'\t' read -r figure veldrim baseline ratio <<<"$row"
 printf "$format" "$figure" "$veldrim" "$baseline" "$ratio"
-printf "$format" "veldrim.exe size" "$((size / 1024)) KiB" "-" "-"
+printf "$format" "veldrim.exe size, stripped" "$((size / 1024)) KiB" "-" "-"
