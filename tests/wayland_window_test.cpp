@@ -1,15 +1,19 @@
 // The real main window as a client of a Wayland compositor, which alone
 // places and sizes it. Run under scripts/wayland-session.sh; the compositor's
 // size for a maximized window comes in VELDRIM_MAXIMIZED_SIZE as WxH.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "ui/qt/main_window.h"
@@ -33,6 +37,31 @@ class WaylandWindowTest : public QObject {
 
     // The size the compositor gave the window, its title bar included.
     QSize frame_size() const { return window->frameGeometry().size(); }
+
+    // The title bar a window draws in place of Qt's, which must offer the
+    // close button alone, and above everything else in the window.
+    static QAbstractButton* only_close_button(QWidget& window) {
+        if (!(window.windowHandle()->flags() & Qt::FramelessWindowHint) ||
+            window.windowHandle()->frameMargins() != QMargins()) {
+            qWarning("Qt decorates %s itself", qPrintable(window.windowTitle()));
+            return nullptr;
+        }
+        auto* bar = window.findChild<QWidget*>(QStringLiteral("title bar"));
+        if (!bar || bar->geometry().topLeft() != QPoint(0, 0) || bar->width() != window.width() ||
+            window.contentsMargins().top() != bar->height()) {
+            qWarning("%s has no title bar at its top", qPrintable(window.windowTitle()));
+            return nullptr;
+        }
+        const auto buttons = bar->findChildren<QAbstractButton*>();
+        // Nothing drawn over the window may take the button's clicks.
+        if (buttons.size() != 1 || buttons[0]->accessibleName() != "Close" ||
+            window.childAt(buttons[0]->mapTo(&window, buttons[0]->rect().center())) != buttons[0]) {
+            qWarning("%s's title bar does not offer the close button alone",
+                     qPrintable(window.windowTitle()));
+            return nullptr;
+        }
+        return buttons[0];
+    }
 
     bool maximized() const { return window->windowHandle()->windowStates() & Qt::WindowMaximized; }
 
@@ -62,6 +91,34 @@ class WaylandWindowTest : public QObject {
         QCOMPARE(QGuiApplication::desktopFileName(), "org.veldrim.Veldrim");
     }
 
+    void title_bar_offers_only_close() {
+        QVERIFY(only_close_button(*window));
+        const auto labels = window->findChild<QWidget*>("title bar")->findChildren<QLabel*>();
+        QVERIFY(std::ranges::any_of(
+            labels, [](QLabel* label) { return label->text() == "Tamsett's VELDRIM"; }));
+        QVERIFY(window->menuBar()->geometry().top() >=
+                window->findChild<QWidget*>("title bar")->height());
+    }
+
+    // A message box is a window of its own, with the same title bar; its
+    // close button dismisses it.
+    void message_box_offers_only_close() {
+        bool dismissed = false;
+        MessageBox::set_answer([&dismissed](QMessageBox& box) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QAbstractButton* close = only_close_button(box);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+            QTRY_VERIFY(!box.isVisible());
+            dismissed = true;
+        });
+        window->handlers().wh_Click();
+        MessageBox::set_answer(
+            [](QMessageBox& box) { qFatal("unexpected box: %s", qPrintable(box.text())); });
+        QVERIFY(dismissed);
+    }
+
     void a_reading_is_drawn_and_saved() {
         control<QPlainTextEdit>("quest")->setPlainText("Here?");
         QTest::mouseClick(window->findChildren<QRadioButton*>("op")[0], Qt::LeftButton);
@@ -75,9 +132,9 @@ class WaylandWindowTest : public QObject {
                  "Here?\r\n\r\n" + reading.replace("\n", "\r\n").toUtf8() + "\r\n");
     }
 
-    // What the title bar's maximize button does, which Qt draws whatever the
-    // window's flags say: restored, the window has its one normal size;
-    // maximized again, the compositor's size.
+    // What a compositor's own maximize command does (a keyboard shortcut or
+    // a double click, under some): restored, the window has its one normal
+    // size; maximized again, the compositor's size.
     void restored_it_keeps_its_normal_size() {
         window->windowHandle()->setWindowStates(Qt::WindowNoState);
         QTRY_VERIFY(!maximized());
@@ -90,8 +147,10 @@ class WaylandWindowTest : public QObject {
         QTRY_COMPARE(frame_size(), maximized_size);
     }
 
-    void closing_ends_cleanly() {
-        QVERIFY(window->close());
+    void closing_by_the_title_bar_ends_cleanly() {
+        QAbstractButton* close = only_close_button(*window);
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
         QTRY_VERIFY(!window->isVisible());
         window.reset();
     }

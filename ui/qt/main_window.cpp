@@ -16,6 +16,7 @@
 #include "ui/qt/message_box.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
+#include "ui/qt/title_bar.h"
 #include "ui/qt/window_placement.h"
 #include "ui/qt/wrapping_button.h"
 #include "ui/texts.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow() {
     // minimize nor a maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    draw_own_title_bar_where_needed(*this);
     prepare_filling_the_screen(*this);
     create_menu_bar();
     create_controls();

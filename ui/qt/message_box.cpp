@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "ui/qt/title_bar.h"
+
 namespace veldrim {
 
 namespace {
@@ -16,6 +18,7 @@ void MessageBox::show(QWidget* parent, const QString& title, const QString& text
     // the modality, whose setting drops the customizing flag.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    draw_own_title_bar_where_needed(box);
     box.setTextFormat(Qt::PlainText);
     // The style would put its check mark on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());

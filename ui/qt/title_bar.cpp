@@ -1,0 +1,153 @@
+#include "ui/qt/title_bar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+#include <algorithm>
+
+namespace veldrim {
+
+namespace {
+
+// The close button's cross, in the text's colour, sharp at any scale.
+QIcon cross(int size) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap image(QSize(size, size) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(qApp->palette().color(QPalette::WindowText), 1.5));
+    const qreal inset = size / 4.0;
+    painter.drawLine(QPointF(inset, inset), QPointF(size - inset, size - inset));
+    painter.drawLine(QPointF(size - inset, inset), QPointF(inset, size - inset));
+    return QIcon(image);
+}
+
+class TitleBar : public QWidget {
+  public:
+    explicit TitleBar(QWidget& window) : QWidget(&window), window_(window) {
+        setObjectName(QStringLiteral("title bar"));
+        setFocusPolicy(Qt::NoFocus);
+
+        const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize);
+        icon_.setPixmap(window.windowIcon().pixmap(icon_size));
+        QFont caption_font = font();
+        caption_font.setBold(true);
+        caption_.setFont(caption_font);
+        caption_.setAlignment(Qt::AlignCenter);
+        caption_.setTextFormat(Qt::PlainText);
+        close_.setIcon(cross(icon_size));
+        close_.setAutoRaise(true);
+        close_.setFocusPolicy(Qt::NoFocus);
+        close_.setAccessibleName(QStringLiteral("Close"));
+        connect(&close_, &QToolButton::clicked, &window, &QWidget::close);
+
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(6, 2, 4, 2);
+        row->addWidget(&icon_);
+        // As wide a gap as the close button, so the caption sits centred.
+        row->addSpacing(close_.sizeHint().width() - icon_size);
+        row->addWidget(&caption_, 1);
+        row->addWidget(&close_);
+
+        setFixedHeight(std::max(sizeHint().height(), 2 * fontMetrics().height()));
+        window.installEventFilter(this);
+        show_caption();
+        // The window leaves the bar its height at the top.
+        window.setContentsMargins(0, height(), 0, 0);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            switch (event->type()) {
+                case QEvent::Resize:
+                    setGeometry(0, 0, window_.width(), height());
+                    break;
+                case QEvent::WindowTitleChange:
+                    show_caption();
+                    break;
+                case QEvent::ActivationChange:
+                    caption_.setEnabled(window_.isActiveWindow());
+                    break;
+                default:
+                    break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    // Dragging the bar moves the window; the compositor does the moving.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && window_.windowHandle()) {
+            window_.windowHandle()->startSystemMove();
+        }
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window).darker(112));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+    }
+
+  private:
+    void show_caption() { caption_.setText(window_.windowTitle()); }
+
+    QWidget& window_;
+    QLabel icon_{this};
+    QLabel caption_{this};
+    QToolButton close_{this};
+};
+
+// A line around the window's edge, drawn over whatever lies there, so that
+// a window without the compositor's frame still stands apart from the one
+// beneath it.
+class Outline : public QWidget {
+  public:
+    explicit Outline(QWidget& window) : QWidget(&window), window_(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+            setGeometry(window_.rect());
+            raise();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+  private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void draw_own_title_bar_where_needed(QWidget& window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    // Alone: Qt drops it beside the hints for title bar buttons.
+    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+    new TitleBar(window);
+    new Outline(window);
+}
+
+}  // namespace veldrim
