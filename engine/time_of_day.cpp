@@ -1,8 +1,24 @@
 #include "engine/time_of_day.h"
 
-#include "engine/local_time.h"
+#include <ctime>
 
 namespace veldrim {
+
+namespace {
+
+// std::localtime shares one buffer between callers; the C library's
+// thread-safe call differs in name and argument order between platforms.
+std::tm local_time(std::time_t whole) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &whole);
+#else
+    localtime_r(&whole, &local);
+#endif
+    return local;
+}
+
+}  // namespace
 
 float seconds_since_midnight(std::chrono::system_clock::time_point instant) {
     using namespace std::chrono;

@@ -55,18 +55,16 @@ std::string to_ansi(const std::filesystem::path& file, std::string_view utf8) {
     if (utf8.size() > INT_MAX) {
         fail_with_code(file, ERROR_NOT_ENOUGH_MEMORY);
     }
-    const int utf8_size = static_cast<int>(utf8.size());
-    const int wide_size =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), utf8_size, nullptr, 0);
-    if (wide_size == 0) {
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                            static_cast<int>(utf8.size()), nullptr, 0) == 0) {
         fail(file, std::string(reasons::kNotUtf8));
     }
     const UINT code_page = GetACP();
     if (code_page == CP_UTF8) {
         return std::string(utf8);  // valid, and already in the code page
     }
-    std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), utf8_size, wide.data(), wide_size);
+    const std::wstring wide = to_wide(utf8);
+    const int wide_size = static_cast<int>(wide.size());
     BOOL lossy = FALSE;
     const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size,
                                          nullptr, 0, nullptr, &lossy);

@@ -25,6 +25,17 @@ std::string to_utf8(std::wstring_view wide) {
     return utf8;
 }
 
+std::wstring to_wide(std::string_view utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int utf8_size = static_cast<int>(utf8.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), utf8_size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), utf8_size, wide.data(), size);
+    return wide;
+}
+
 std::string system_reason(unsigned long code) {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(

@@ -17,11 +17,12 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)
 
 installer=$(ls "$build"/veldrim-*-windows-x64.exe)
 find_window="$build/tests/find_window.exe"
-install_dir=$(winepath -u 'C:\users\Public\VELDRIM-check')
+# Where a user's install goes when the installer is not told otherwise.
+install_dir=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')\Programs\VELDRIM")
 rm -rf "$install_dir"
 
 step "Installing $(basename "$installer") silently"
-wine "$installer" /S '/D=C:\users\Public\VELDRIM-check'
+wine "$installer" /S
 for file in veldrim.exe README.md LICENSE Uninstall.exe; do
     [ -f "$install_dir/$file" ] || fail "the installer did not put $file in place"
 done

@@ -11,6 +11,7 @@
 set -euo pipefail
 veldrim=$(cd "$1" && pwd)/app/veldrim
 docs=$(cd "$(dirname "$0")/../docs" && pwd)
+. "$(dirname "$0")/window-steps.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -40,7 +41,7 @@ scales=(1)
 for scale in "${scales[@]}"; do
     QT_SCALE_FACTOR=$scale "$veldrim" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "^Tamsett's VELDRIM$" | head -n1)
+    window=$(find_window "Tamsett's VELDRIM")
     xdotool windowactivate --sync "$window"
     xdotool type --delay 20 "Should I take the new job?"
     # Tab to the option group (LOVE), arrow to MONEY, back to SEARCH, press it.

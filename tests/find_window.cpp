@@ -6,24 +6,14 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::wstring wide(const char* text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), length);
-    result.pop_back();
-    return result;
-}
-
-}  // namespace
+#include "journal/win32_text.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: find_window CAPTION [close]\n");
         return 2;
     }
-    const std::wstring caption = wide(argv[1]);
+    const std::wstring caption = veldrim::to_wide(argv[1]);
     for (int tries = 0; tries < 300; ++tries) {
         HWND window = FindWindowW(nullptr, caption.c_str());
         if (window && IsWindowVisible(window)) {

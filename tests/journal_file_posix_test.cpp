@@ -125,9 +125,7 @@ class JournalFaultTest : public JournalTest, public ::testing::WithParamInterfac
   protected:
     void SetUp() override {
         JournalTest::SetUp();
-        fs::create_directory("folder");
-        write_file("folder/inside.txt", "kept\r\n");
-        write_file("locked.txt", "Old?\r\n\r\nOld\r\n");
+        make_failing_scene();
         fs::permissions("locked.txt",
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         ASSERT_EQ(::mkfifo("unread", 0600), 0) << std::strerror(errno);

@@ -119,9 +119,7 @@ class JournalFaultTest : public JournalTest, public ::testing::WithParamInterfac
   protected:
     void SetUp() override {
         JournalTest::SetUp();
-        fs::create_directory("folder");
-        write_file("folder/inside.txt", "kept\r\n");
-        write_file("locked.txt", "Old?\r\n\r\nOld\r\n");
+        make_failing_scene();
         ASSERT_TRUE(SetFileAttributesW(L"locked.txt", FILE_ATTRIBUTE_READONLY));
         // Wine keeps the mark as the Unix mode, which root may write through.
         const HANDLE probe = CreateFileW(L"locked.txt", FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING,

@@ -74,6 +74,12 @@ void write_file(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+void make_failing_scene() {
+    fs::create_directory("folder");
+    write_file("folder/inside.txt", "kept\r\n");
+    write_file("locked.txt", "Old?\r\n\r\nOld\r\n");
+}
+
 std::map<std::string, std::string> snapshot(const fs::path& file) {
     const auto contents = [](const fs::directory_entry& entry) -> std::string {
         if (entry.is_directory()) {

@@ -19,6 +19,11 @@ long open_handle_count();
 // and the named file itself. Special files are named by kind, never read.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& file);
 
+// What the failing saves of both platforms meet: a directory "folder" with a
+// file inside, and a journal "locked.txt" of one record, which each platform
+// makes read-only in its own way.
+void make_failing_scene();
+
 // Appends writer number `writer`'s records to "shared.txt", one after the
 // other; each has texts of several kilobytes, unlike any other record's.
 void append_records_of(int writer);

@@ -7,6 +7,7 @@
 # VELDRIM_WM. Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
+. "$(dirname "$0")/../scripts/window-steps.sh"
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -14,7 +15,7 @@ cd "$work"
 "$veldrim" &
 app_pid=$!
 
-window=$(xdotool search --sync --onlyvisible --name "^Tamsett's VELDRIM$" | head -n1)
+window=$(find_window "Tamsett's VELDRIM")
 xdotool windowactivate --sync "$window"
 
 # The actions a manager offers must leave out resizing and maximizing, and
@@ -52,7 +53,7 @@ check_actions "$window" "the main window"
 
 # A message box, dismissed with Enter on its OK button.
 xdotool key alt+w
-box=$(xdotool search --sync --onlyvisible --name '^WHAT IS THIS\?$' | head -n1)
+box=$(find_window 'WHAT IS THIS\?')
 xdotool windowactivate --sync "$box"
 check_actions "$box" "the message box"
 xdotool key Return
@@ -70,15 +71,6 @@ xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
 xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key --delay 50 Tab Tab Tab Tab space
 import -window root "$screenshot"
-xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    echo "FAIL: closing the window did not end the program"
-    exit 1
-fi
-wait "$app_pid"
+close_and_wait_for_end "$app_pid"
 "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
 echo "PASS"

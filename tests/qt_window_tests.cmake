@@ -15,10 +15,8 @@ foreach(scale 1.25 1.5 2)
         "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
 endforeach()
 
-# A real X server with a real window manager, driven by synthetic key presses.
-add_executable(journal_record_check journal_record_check.cpp)
-target_link_libraries(journal_record_check PRIVATE veldrim_engine)
-# Under openbox, and under metacity, which honours more of a window's requests.
+# A real X server with a real window manager, driven by synthetic key presses,
+# under openbox, and under metacity, which honours more of a window's requests.
 foreach(wm openbox metacity)
     add_test(NAME keyboard_session_${wm}
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}

@@ -13,11 +13,11 @@
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 #include "journal/journal_file.h"
+#include "journal/win32_text.h"
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_box.h"
-#include "ui/win32/text_conversion.h"
 
 namespace veldrim {
 namespace {
@@ -364,7 +364,7 @@ TEST_F(WindowTest, OptionsAreAutomaticRadioButtonsInOneGroupStartingAtLove) {
         const LONG_PTR style = GetWindowLongPtrW(option(o.index), GWL_STYLE);
         EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
         EXPECT_EQ((style & WS_GROUP) != 0, o.index == 1);
-        EXPECT_EQ(window_text(option(o.index)), wide_text(o.caption));
+        EXPECT_EQ(window_text(option(o.index)), to_wide(o.caption));
     }
     // One group: the next item of the group after each, by the arrow keys.
     const short arrow_order[] = {1, 2, 3, 4, 6, 5, 1};
@@ -415,7 +415,7 @@ TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheM
     const bool has_ms_sans_serif = system_has_face(L"MS Sans Serif");
     TEXTMETRICW given{};
     const std::wstring face = face_given(control("Label1"), &given);
-    std::cout << "bold captions in \"" << utf8_text(face) << "\", " << given.tmHeight
+    std::cout << "bold captions in \"" << to_utf8(face) << "\", " << given.tmHeight
               << " px high, weight " << given.tmWeight << ", "
               << (given.tmPitchAndFamily & TMPF_TRUETYPE ? "outline" : "bitmap")
               << "; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
@@ -446,7 +446,7 @@ TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheM
 
 TEST_F(WindowTest, OpensWithItsCaptionsTheDefaultFileNameAndTheFocusInTheQuestion) {
     for (const layout::Control& c : layout::kControls) {
-        EXPECT_EQ(window_text(control(c.name)), wide_text(c.caption)) << c.name;
+        EXPECT_EQ(window_text(control(c.name)), to_wide(c.caption)) << c.name;
     }
     EXPECT_EQ(window_text(control("sav")), L"save.txt");
     EXPECT_EQ(window_text(control("Label5")),
@@ -501,7 +501,7 @@ TEST_F(WindowTest, ArrowKeysMarkTheOptionsInTabOrderAndTheCategoryFollows) {
         press(VK_DOWN);
         ASSERT_TRUE(window_->handlers().current_category());
         EXPECT_EQ(*window_->handlers().current_category(), expected);
-        EXPECT_EQ(window_text(GetFocus()), wide_text(expected));
+        EXPECT_EQ(window_text(GetFocus()), to_wide(expected));
         EXPECT_EQ(SendMessageW(GetFocus(), BM_GETCHECK, 0, 0), BST_CHECKED);
     }
     press(VK_UP);
@@ -548,7 +548,7 @@ TEST_P(WindowEnterAndEsc, PressNothingAndCloseNothing) {
     EXPECT_FALSE(std::filesystem::exists("save.txt"));
     EXPECT_EQ(GetFocus(), focus);
     if (multi_line) {
-        EXPECT_EQ(utf8_text(window_text(focus)), "\r\n");
+        EXPECT_EQ(to_utf8(window_text(focus)), "\r\n");
     }
     EXPECT_EQ(text(Box::sav), "save.txt");
 }
@@ -629,8 +629,8 @@ TEST_P(WindowFailedSave, WarnsAndKeepsEveryText) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].owner, main());
     EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK | MB_ICONWARNING));
-    EXPECT_EQ(boxes_[0].title, wide_text(texts::kCaption));
-    EXPECT_EQ(boxes_[0].text, wide_text(texts::save_failure_text(name, reason)));
+    EXPECT_EQ(boxes_[0].title, to_wide(texts::kCaption));
+    EXPECT_EQ(boxes_[0].text, to_wide(texts::save_failure_text(name, reason)));
     EXPECT_EQ(text(Box::quest), "question\r\ntwo lines");
     EXPECT_EQ(text(Box::interp), "edited reading");
     EXPECT_EQ(text(Box::selected), selected);
@@ -679,8 +679,8 @@ TEST_P(WindowMenuCommands, ShowTheirMessageWithOnlyOkAndNoIcon) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].owner, main());
     EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK));
-    EXPECT_EQ(boxes_[0].title, wide_text(m.title));
-    EXPECT_EQ(boxes_[0].text, wide_text(m.text));
+    EXPECT_EQ(boxes_[0].title, to_wide(m.title));
+    EXPECT_EQ(boxes_[0].text, to_wide(m.text));
     EXPECT_EQ(GetMenu(main()) != nullptr, true);
     EXPECT_EQ(text(Box::interp), "");
 }
@@ -736,7 +736,7 @@ TEST_F(WindowTest, TheRealMessageBoxIsModalOverTheWindowWithOnlyOk) {
     EXPECT_TRUE(seen.owned);
     EXPECT_TRUE(seen.main_disabled) << "not modal";
     EXPECT_EQ(seen.title, L"WHAT IS THIS?");
-    EXPECT_EQ(seen.text, wide_text(texts::kWhatIsThisText));
+    EXPECT_EQ(seen.text, to_wide(texts::kWhatIsThisText));
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_TRUE(IsWindowEnabled(main()));
 }

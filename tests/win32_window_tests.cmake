@@ -8,8 +8,6 @@ target_link_libraries(win32_window_tests PRIVATE veldrim_front_end veldrim_resou
 add_test(NAME win32_window_tests COMMAND win32_window_tests)
 
 # The program itself in wine's virtual desktop, driven by synthetic keys.
-add_executable(journal_record_check journal_record_check.cpp)
-target_link_libraries(journal_record_check PRIVATE veldrim_engine)
 add_test(NAME wine_keyboard_session
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_keyboard_session_test.sh
             $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>

@@ -6,6 +6,7 @@
 # Usage: wine_keyboard_session_test.sh VELDRIM.EXE JOURNAL_RECORD_CHECK.EXE SCREENSHOT
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
+. "$(dirname "$0")/../scripts/window-steps.sh"
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -13,10 +14,7 @@ cd "$work"
 wine "$veldrim" &
 app_pid=$!
 
-window=$(xdotool search --sync --onlyvisible --name "^Tamsett's VELDRIM$" | head -n1)
-# Keys go where the pointer is: over the window, away from its controls.
-xdotool mousemove --window "$window" 900 700
-sleep 1
+point_at_wine_window "$(find_window "Tamsett's VELDRIM")"
 
 xdotool type --delay 30 "Will I find love?"
 xdotool key Return
@@ -28,15 +26,6 @@ xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key --delay 80 Tab Tab Tab Tab space
 sleep 0.5
 import -window root -crop 660x520+0+0 "$screenshot"
-xdotool key alt+F4
-for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    echo "FAIL: closing the window did not end the program"
-    exit 1
-fi
-wait "$app_pid"
+close_and_wait_for_end "$app_pid"
 wine "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
 echo "PASS"

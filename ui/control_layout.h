@@ -3,6 +3,7 @@
 // front ends build and wire their window by walking these tables.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -21,7 +22,6 @@ constexpr int pixels_at(int twips, int dots_per_inch) {
     return (twips * dots_per_inch + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
-inline constexpr std::string_view kCaption = "Tamsett's VELDRIM";
 inline constexpr int kClientWidth = 9510;
 inline constexpr int kClientHeight = 6825;
 
@@ -92,6 +92,16 @@ inline constexpr std::array<Option, 6> kOptions = {{
     {6, "OUTCOME", {2280, 480, 1215, 195}, 16},
     // clang-format on
 }};
+
+// The rows of kControls or kOptions in tab order, the order in which a front
+// end creates or chains them.
+template <typename Row, std::size_t N>
+constexpr std::array<const Row*, N> in_tab_order(const std::array<Row, N>& table) {
+    std::array<const Row*, N> rows{};
+    std::ranges::transform(table, rows.begin(), [](const Row& row) { return &row; });
+    std::ranges::sort(rows, {}, &Row::tab_position);
+    return rows;
+}
 
 // Commands directly on the menu bar; the ampersand marks the access key.
 struct MenuCommand {

@@ -16,7 +16,7 @@
 #include "ui/qt/message_box.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
-#include "ui/qt/title_bar.h"
+#include "ui/qt/window_frame.h"
 #include "ui/qt/window_placement.h"
 #include "ui/qt/wrapping_button.h"
 #include "ui/texts.h"
@@ -60,11 +60,7 @@ MainWindow::MainWindow() {
     setObjectName(QStringLiteral("veldrim"));
     setWindowTitle(qt_text(texts::kCaption));
     setWindowIcon(sun_icon());
-    // A fixed frame with the system menu and close button, and neither a
-    // minimize nor a maximize button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    draw_own_title_bar_where_needed(*this);
+    give_close_only_frame(*this, Qt::Window);
     prepare_filling_the_screen(*this);
     create_menu_bar();
     create_controls();
@@ -149,14 +145,8 @@ QWidget* MainWindow::create_control(const layout::Control& control, QWidget* par
 }
 
 void MainWindow::create_options(QGroupBox* which) {
-    std::vector<const layout::Option*> by_tab;
-    for (const layout::Option& option : layout::kOptions) {
-        by_tab.push_back(&option);
-    }
-    std::ranges::sort(by_tab, {}, &layout::Option::tab_position);
-
     std::size_t position = 0;
-    for (const layout::Option* option : by_tab) {
+    for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         auto* button = new QRadioButton(qt_text(option->caption), which);
         button->setObjectName(QStringLiteral("op"));
         button->setProperty("Index", option->index);
@@ -173,22 +163,16 @@ void MainWindow::create_options(QGroupBox* which) {
 }
 
 void MainWindow::set_tab_order() {
-    std::vector<std::pair<int, QWidget*>> stops;
-    for (const layout::Control& control : layout::kControls) {
-        auto* widget = centralWidget()->findChild<QWidget*>(qt_text(control.name));
+    std::vector<QWidget*> stops;
+    for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
+        auto* widget = centralWidget()->findChild<QWidget*>(qt_text(control->name));
         if (widget->focusPolicy() & Qt::TabFocus) {
-            stops.emplace_back(control.tab_position, widget);
+            stops.push_back(widget);
         }
     }
-    std::ranges::sort(stops, {}, &std::pair<int, QWidget*>::first);
-    QWidget* previous = stops.front().second;
-    for (auto it = stops.begin() + 1; it != stops.end(); ++it) {
-        setTabOrder(previous, it->second);
-        previous = it->second;
-    }
-    for (QRadioButton* button : op_in_tab_order) {
-        setTabOrder(previous, button);
-        previous = button;
+    stops.insert(stops.end(), op_in_tab_order.begin(), op_in_tab_order.end());
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
     }
 }
 

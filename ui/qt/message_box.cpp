@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/qt/title_bar.h"
+#include "ui/qt/window_frame.h"
 
 namespace veldrim {
 
@@ -14,11 +14,9 @@ void MessageBox::show(QWidget* parent, const QString& title, const QString& text
                       QMessageBox::Icon icon) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
-    // A title bar with the close button only, as the main window's. Set after
-    // the modality, whose setting drops the customizing flag.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    draw_own_title_bar_where_needed(box);
+    // The main window's frame. Given after the modality, whose setting drops
+    // the customizing flag.
+    give_close_only_frame(box, Qt::Dialog);
     box.setTextFormat(Qt::PlainText);
     // The style would put its check mark on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());

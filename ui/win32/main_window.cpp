@@ -2,14 +2,12 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
+#include "journal/win32_text.h"
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/message_box.h"
-#include "ui/win32/text_conversion.h"
 #include "ui/win32/window_placement.h"
 
 namespace veldrim {
@@ -95,7 +93,7 @@ RECT pixel_rect(const layout::Rect& place, UINT dpi) {
 // Controls are created unplaced; scale_to places them and gives their fonts.
 HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption,
                   int id) {
-    return CreateWindowExW(kind.extended_style, kind.window_class, wide_text(caption).c_str(),
+    return CreateWindowExW(kind.extended_style, kind.window_class, to_wide(caption).c_str(),
                            WS_CHILD | WS_VISIBLE | kind.style | style, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);
@@ -120,7 +118,7 @@ void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
 
 MainWindow::MainWindow() {
     register_class(&MainWindow::procedure);
-    CreateWindowExW(0, kClassName, wide_text(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
+    CreateWindowExW(0, kClassName, to_wide(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     create_menu_bar();
@@ -139,7 +137,7 @@ void MainWindow::create_menu_bar() {
     HMENU bar = CreateMenu();
     for (std::size_t i = 0; i < layout::kMenuCommands.size(); ++i) {
         AppendMenuW(bar, MF_STRING, win32::menu_id(i),
-                    wide_text(layout::kMenuCommands[i].caption).c_str());
+                    to_wide(layout::kMenuCommands[i].caption).c_str());
     }
     SetMenu(window_, bar);
 }
@@ -148,12 +146,7 @@ void MainWindow::create_menu_bar() {
 // Every control but the option buttons starts a group of its own, so that the
 // arrow keys move only among the options.
 void MainWindow::create_controls() {
-    std::vector<const layout::Control*> by_tab;
-    for (const layout::Control& control : layout::kControls) {
-        by_tab.push_back(&control);
-    }
-    std::ranges::sort(by_tab, {}, &layout::Control::tab_position);
-    for (const layout::Control* control : by_tab) {
+    for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
         HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
                                   win32::control_id(control->name));
         if (is_box(control->kind)) {
@@ -172,13 +165,8 @@ void MainWindow::create_controls() {
 // the order the arrow keys take. The first starts their group and is its tab
 // stop until one is marked.
 void MainWindow::create_options() {
-    std::vector<const layout::Option*> by_tab;
-    for (const layout::Option& option : layout::kOptions) {
-        by_tab.push_back(&option);
-    }
-    std::ranges::sort(by_tab, {}, &layout::Option::tab_position);
     DWORD first = WS_GROUP | WS_TABSTOP;
-    for (const layout::Option* option : by_tab) {
+    for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0}, std::exchange(first, 0),
                      option->caption, win32::option_id(option->index));
     }
@@ -298,16 +286,16 @@ std::string MainWindow::text(layout::Box box) const {
     std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
         GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
-    return utf8_text(wide);
+    return to_utf8(wide);
 }
 
 void MainWindow::set_text(layout::Box box, std::string_view text) {
-    SetWindowTextW(control(layout::box_name(box)), wide_text(text).c_str());
+    SetWindowTextW(control(layout::box_name(box)), to_wide(text).c_str());
 }
 
 void MainWindow::show_message(const Message& message) {
     const UINT icon = message.kind == Message::Kind::Warning ? MB_ICONWARNING : 0;
-    show_message_box({window_, wide_text(message.title), wide_text(message.text), MB_OK | icon});
+    show_message_box({window_, to_wide(message.title), to_wide(message.text), MB_OK | icon});
 }
 
 }  // namespace veldrim

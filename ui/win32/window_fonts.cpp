@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "journal/win32_text.h"
 #include "ui/control_layout.h"
-#include "ui/win32/text_conversion.h"
 
 namespace veldrim {
 
@@ -17,7 +17,7 @@ HFONT create_bold_font(UINT dots_per_inch) {
     font.lfWeight = layout::kBoldWeight;
     font.lfCharSet = ANSI_CHARSET;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    const std::wstring face = wide_text(layout::kBoldFace);
+    const std::wstring face = to_wide(layout::kBoldFace);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&font);
 }

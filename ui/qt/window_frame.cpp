@@ -1,4 +1,4 @@
-#include "ui/qt/title_bar.h"
+#include "ui/qt/window_frame.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -140,12 +140,14 @@ class Outline : public QWidget {
 
 }  // namespace
 
-void draw_own_title_bar_where_needed(QWidget& window) {
+void give_close_only_frame(QWidget& window, Qt::WindowType type) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         return;
     }
     // Alone: Qt drops it beside the hints for title bar buttons.
-    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+    window.setWindowFlags(type | Qt::FramelessWindowHint);
     new TitleBar(window);
     new Outline(window);
 }

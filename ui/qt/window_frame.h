@@ -1,0 +1,19 @@
+// The frame of every window of the program: a title bar with the close
+// button alone, no minimize or maximize button, and a fixed size.
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace veldrim {
+
+// Gives `window`, a Qt::Window or a Qt::Dialog, that frame. Window managers
+// on X11 draw it from the window's hints. On Wayland the compositors people
+// run (GNOME's, weston) leave decorations to the client, and Qt's own would
+// offer minimize and maximize whatever the hints say, so the window goes
+// frameless and draws its own title bar: the icon, the caption and the close
+// button. Call before the window is shown.
+void give_close_only_frame(QWidget& window, Qt::WindowType type);
+
+}  // namespace veldrim
