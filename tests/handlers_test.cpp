@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <new>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
+#include "tests/journal_test_support.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -67,26 +65,10 @@ class FakeFace : public WindowFace {
     bool fail_reading = false;
 };
 
-std::string read_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Each test runs in a fresh working directory, so "save.txt" lands there.
-class HandlersTest : public ::testing::Test {
+// Each test runs in a fresh working directory, as the journal's do, so
+// "save.txt" lands there.
+class HandlersTest : public JournalTest {
   protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("veldrim-handlers-" + std::to_string(std::random_device{}()));
-        fs::create_directory(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
-
     // The number of the reference whose name `selected` shows.
     int shown_reference() const {
         for (int number = 1; number <= kReferenceCount; ++number) {
@@ -99,10 +81,6 @@ class HandlersTest : public ::testing::Test {
 
     FakeFace face;
     Handlers handlers{face};
-
-  private:
-    fs::path dir_;
-    fs::path previous_;
 };
 
 TEST_F(HandlersTest, SearchShowsAReadingAndLeavesQuestionAndFileName) {

@@ -4,8 +4,6 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/reference_table.h"
 #include "journal/journal_file.h"
 #include "journal/win32_text.h"
+#include "tests/journal_test_support.h"
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/main_window.h"
@@ -37,11 +36,6 @@ std::wstring class_of(HWND window) {
     return name;
 }
 
-std::string file_bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string record(std::string_view question, std::string_view interpretation) {
     return std::string(question) + "\r\n\r\n" + std::string(interpretation) + "\r\n";
 }
@@ -58,16 +52,10 @@ int shown_reference(const std::string& name) {
 
 // A fresh window in a fresh working directory, with every message box it
 // shows answered at once and kept for the test to look at.
-class WindowTest : public testing::Test {
+class WindowTest : public JournalTest {
   protected:
     void SetUp() override {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("veldrim-window-" + std::to_string(GetCurrentProcessId()) + "-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        previous_directory_ = std::filesystem::current_path();
-        std::filesystem::current_path(directory_);
+        JournalTest::SetUp();
         set_message_box_answer([this](const MessageBoxRequest& box) { boxes_.push_back(box); });
         window_.emplace();
         window_->open();
@@ -80,8 +68,7 @@ class WindowTest : public testing::Test {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         }
-        std::filesystem::current_path(previous_directory_);
-        std::filesystem::remove_all(directory_);
+        JournalTest::TearDown();
     }
 
     // Runs every waiting message as the program's loop does; true when the
@@ -138,7 +125,6 @@ class WindowTest : public testing::Test {
 
     std::optional<MainWindow> window_;
     std::vector<MessageBoxRequest> boxes_;
-    std::filesystem::path directory_, previous_directory_;
 };
 
 // --- The window itself -------------------------------------------------------
@@ -594,8 +580,8 @@ TEST_F(WindowTest, TwoSavesAppendTwoRecordsOfTheBoxesTexts) {
     window_->set_text(Box::interp, "edited\r\n");
     click(control("sv"));
     EXPECT_TRUE(boxes_.empty()) << "a save was reported";
-    EXPECT_EQ(file_bytes("save.txt"), record("Will I find love?\r\nSoon?", interpretation) +
-                                          record("Will I find love?\r\nSoon?", "edited\r\n"));
+    EXPECT_EQ(read_file("save.txt"), record("Will I find love?\r\nSoon?", interpretation) +
+                                         record("Will I find love?\r\nSoon?", "edited\r\n"));
 }
 
 // A failed save shows one warning over the window, saying what the journal

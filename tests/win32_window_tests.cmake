@@ -4,7 +4,7 @@
 # The real window, created in the test program and driven by messages.
 add_executable(win32_window_tests win32_window_test.cpp)
 target_link_libraries(win32_window_tests PRIVATE veldrim_front_end veldrim_resources
-                                                 GTest::gtest_main)
+                                                 journal_test_support GTest::gtest_main)
 add_test(NAME win32_window_tests COMMAND win32_window_tests)
 
 # The program itself in wine's virtual desktop, driven by synthetic keys.
