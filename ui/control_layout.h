@@ -115,22 +115,12 @@ inline constexpr std::array<MenuCommand, 2> kMenuCommands = {{
     {"reg", "&Register", Handler::Register},
 }};
 
-// The four text boxes, the window's only store of texts.
+// The four text boxes, the window's only store of texts, and their names in
+// kControls, in the same order.
 enum class Box { quest, selected, sav, interp };
+inline constexpr std::array<std::string_view, 4> kBoxNames = {"quest", "selected", "sav", "interp"};
 
-constexpr std::string_view box_name(Box box) {
-    switch (box) {
-        case Box::quest:
-            return "quest";
-        case Box::selected:
-            return "selected";
-        case Box::sav:
-            return "sav";
-        case Box::interp:
-            return "interp";
-    }
-    return {};
-}
+constexpr std::string_view box_name(Box box) { return kBoxNames[static_cast<std::size_t>(box)]; }
 
 // The bold font of the captions. Where the first face is missing, a front
 // end takes the nearest sans-serif face its system has; Liberation Sans is the
