@@ -1,12 +1,15 @@
 // Drives the real main window the way a user would.
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -674,6 +677,11 @@ class MainWindowTest : public QObject {
                 << QString(box) << QString("\u00E9t\u00E9\t\u2603")
                 << QByteArray("\xC3\xA9t\xC3\xA9\t\xE2\x98\x83");
         }
+        // A single-line box holds what a paste put in, line breaks and all.
+        for (const char* box : {"selected", "sav"}) {
+            QTest::addRow("%s line breaks", box)
+                << QString(box) << QString("a\nb\r\nc\rd") << QByteArray("a\nb\r\nc\rd");
+        }
         for (const char* box : {"quest", "interp"}) {
             QTest::addRow("%s paragraphs", box)
                 << QString(box) << QString("one\n\ntwo\n") << QByteArray("one\r\n\r\ntwo\r\n");
@@ -705,6 +713,99 @@ class MainWindowTest : public QObject {
             const QByteArray saved = file_bytes("save.txt");
             QVERIFY(which == layout::Box::quest ? saved.startsWith(read + "\r\n\r\n")
                                                 : saved.endsWith("\r\n\r\n" + read + "\r\n"));
+        }
+    }
+
+    // The name is used as the box holds it: a pasted line break stays LF.
+    void file_name_is_used_as_pasted() {
+        QGuiApplication::clipboard()->setText("line1\nline2.txt");
+        auto* sav = control<QLineEdit>("sav");
+        sav->clear();
+        QTest::keyClick(sav, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList("line1\nline2.txt"));
+    }
+
+    // A paste or a drop inserts text alone, its line breaks the box's own:
+    // no offer at all (what Qt hands over on X11 when the clipboard's owner
+    // is gone), an empty one or an image brings nothing, and no other box
+    // changes. Each way in that a user has.
+    void pastes_and_drops_insert_text_alone_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QByteArray>("inserted");
+        const struct {
+            const char* name;
+            QByteArray inserted;
+        } offers[] = {
+            {"none", ""},
+            {"empty", ""},
+            {"image", ""},
+            {"html", ""},
+            {"text", "one\r\ntwo\r\nthree\r\nfour \xC3\xA9"},
+        };
+        for (const char* box : {"quest", "interp"}) {
+            for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+                for (const auto& offer : offers) {
+                    QTest::addRow("%s %s %s", box, way, offer.name)
+                        << QString(box) << QString(way) << QString(offer.name) << offer.inserted;
+                }
+            }
+        }
+    }
+
+    void pastes_and_drops_insert_text_alone() {
+        QFETCH(QString, box);
+        QFETCH(QString, way);
+        QFETCH(QString, offer);
+        QFETCH(QByteArray, inserted);
+        std::unique_ptr<QMimeData> data;
+        if (offer != "none") {
+            data = std::make_unique<QMimeData>();
+        }
+        if (offer == "image") {
+            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        } else if (offer == "html") {
+            data->setHtml("<b>bold</b>");
+        } else if (offer == "text") {
+            data->setText("one\r\ntwo\rthree\nfour \u00E9");
+        }
+        const std::array all = {layout::Box::quest, layout::Box::selected, layout::Box::sav,
+                                layout::Box::interp};
+        for (layout::Box other : all) {
+            window->set_text(other, "before\r\n");
+        }
+        const layout::Box which = layout::Box(box_index(box));
+        auto* widget = control<QPlainTextEdit>(box.toLatin1());
+        widget->setFocus();
+        widget->moveCursor(QTextCursor::End);
+        if (way == "drop") {
+            // Below the last line: the drop lands at the end of the text.
+            const QPoint end(widget->viewport()->width() / 2, widget->viewport()->height() - 4);
+            const Qt::DropActions copy = Qt::CopyAction;
+            QDragEnterEvent enter(end, copy, data.get(), Qt::LeftButton, {});
+            QCoreApplication::sendEvent(widget->viewport(), &enter);
+            QDragMoveEvent move(end, copy, data.get(), Qt::LeftButton, {});
+            QCoreApplication::sendEvent(widget->viewport(), &move);
+            QDropEvent drop(end, copy, data.get(), Qt::LeftButton, {});
+            QCoreApplication::sendEvent(widget->viewport(), &drop);
+        } else {
+            // The clipboard takes over the offer; none is a clipboard cleared.
+            QGuiApplication::clipboard()->setMimeData(data.release());
+            if (way == "Ctrl+V") {
+                QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == "Shift+Insert") {
+                QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                std::unique_ptr<QMenu> menu(widget->createStandardContextMenu());
+                menu->findChild<QAction*>("edit-paste")->trigger();
+            }
+        }
+        for (layout::Box other : all) {
+            QCOMPARE(QByteArray::fromStdString(window->text(other)),
+                     "before\r\n" + (other == which ? inserted : QByteArray()));
         }
     }
 

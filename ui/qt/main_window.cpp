@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
 #include <limits>
@@ -14,6 +13,7 @@
 
 #include "ui/qt/captioned_frame.h"
 #include "ui/qt/message_box.h"
+#include "ui/qt/multi_line_box.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
 #include "ui/qt/window_frame.h"
@@ -41,17 +41,6 @@ QFont bold_font() {
     font.setPointSizeF(layout::kBoldPointSize);
     font.setBold(true);
     return font;
-}
-
-// A multi-line box: Enter starts a new line, Tab leaves the box, lines wrap
-// at the right edge and the box scrolls with the caret instead of showing bars.
-QPlainTextEdit* multi_line_box(QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setTabChangesFocus(true);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return box;
 }
 
 }  // namespace
@@ -125,7 +114,7 @@ QWidget* MainWindow::create_control(const layout::Control& control, QWidget* par
             return label;
         }
         case layout::Kind::MultiLineBox: {
-            QPlainTextEdit* box = multi_line_box(parent);
+            auto* box = new MultiLineBox(parent);
             box->setPlainText(caption);
             return box;
         }
@@ -215,7 +204,7 @@ std::string MainWindow::text(layout::Box which) const {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         return shared_text(line->text());
     }
-    return shared_text(raw_document_text(*static_cast<QPlainTextEdit*>(widget)->document()));
+    return shared_lines(raw_document_text(*static_cast<MultiLineBox*>(widget)->document()));
 }
 
 void MainWindow::set_text(layout::Box which, std::string_view text) {
@@ -223,7 +212,7 @@ void MainWindow::set_text(layout::Box which, std::string_view text) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(qt_text(text));
     } else {
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(qt_text(text));
+        static_cast<MultiLineBox*>(widget)->setPlainText(qt_lines(text));
     }
 }
 

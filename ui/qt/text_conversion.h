@@ -1,5 +1,6 @@
-// The shared window layer speaks UTF-8 with CR LF line breaks; Qt's boxes
-// hold UTF-16 with lines ended by LF. The window converts here, at its edge.
+// The shared window layer speaks UTF-8; Qt speaks UTF-16. Line breaks are
+// the multi-line boxes' business: the shared layer's are CR LF, while Qt's
+// boxes hold lines ended by LF. The window converts here, at its edge.
 #pragma once
 
 #include <QString>
@@ -9,13 +10,25 @@
 
 namespace veldrim {
 
+// Texts exactly as they are, as the single-line boxes, captions and
+// messages take them.
 inline QString qt_text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string shared_text(QString text) {
-    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+inline std::string shared_text(const QString& text) { return text.toStdString(); }
+
+// Line breaks of any convention (CR LF, CR alone, LF) as the LF a box holds.
+inline QString lf_line_breaks(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// A multi-line box's text, into and out of the box.
+inline QString qt_lines(std::string_view text) { return lf_line_breaks(qt_text(text)); }
+
+inline std::string shared_lines(QString text) {
+    return shared_text(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 // A document's text exactly as it stands: toPlainText() would also turn
