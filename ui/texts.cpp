@@ -1,47 +1,141 @@
 #include "ui/texts.h"
 
+#include <array>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
 namespace veldrim::texts {
 
 namespace {
 
-// UTF-8 continuation bytes look like 10xxxxxx.
-bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+// Characters that, shown as themselves, would break the report's lines or
+// reorder its text: C0 controls, DEL and C1 controls, the line and paragraph
+// separators, and the marks, embeddings, overrides and isolates of
+// bidirectional text. A report shows each as its code, e.g. <U+202E>.
+struct CodeRange {
+    char32_t first, last;
+};
+constexpr std::array<CodeRange, 6> kShownAsCodes = {{
+    {0x0000, 0x001F},
+    {0x007F, 0x009F},
+    {0x061C, 0x061C},  // Arabic letter mark
+    {0x200E, 0x200F},  // left-to-right and right-to-left marks
+    {0x2028, 0x202E},  // separators, embeddings and overrides
+    {0x2066, 0x2069},  // isolates
+}};
 
-// How many characters `text` holds.
-std::size_t character_count(std::string_view text) {
-    std::size_t count = 0;
-    for (char byte : text) {
-        count += starts_character(byte);
-    }
-    return count;
-}
-
-// The first `count` characters of `text`, never splitting one.
-std::string_view first_characters(std::string_view text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end) {
-        if (starts_character(text[end]) && seen++ == count) {
-            break;
+bool shown_as_code(char32_t c) {
+    for (const CodeRange& range : kShownAsCodes) {
+        if (c >= range.first && c <= range.last) {
+            return true;
         }
     }
-    return text.substr(0, end);
+    return false;
 }
 
-std::string_view last_characters(std::string_view text, std::size_t count) {
-    std::size_t begin = text.size();
-    for (std::size_t seen = 0; begin > 0 && seen < count;) {
-        seen += starts_character(text[--begin]);
+constexpr char32_t kNotUtf8 = 0xFFFD;
+
+bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// How many bytes a UTF-8 sequence led by `lead` takes; 0 for a byte that
+// leads none (a continuation, or the lead of a sequence always overlong).
+std::size_t sequence_length(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
     }
-    return text.substr(begin);
+    if (lead < 0xC2) {
+        return 0;
+    }
+    if (lead < 0xE0) {
+        return 2;
+    }
+    if (lead < 0xF0) {
+        return 3;
+    }
+    return lead < 0xF5 ? 4 : 0;
 }
 
+// The character that starts at `text[at]`, and how many bytes it takes. A
+// byte that starts no well-formed UTF-8 sequence is one U+FFFD.
+std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = sequence_length(lead);
+    if (length == 0 || at + length > text.size()) {
+        return {kNotUtf8, 1};
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        if (!continuation(byte)) {
+            return {kNotUtf8, 1};
+        }
+        c = (c << 6) | (byte & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return {kNotUtf8, 1};
+    }
+    return {c, length};
+}
+
+// One character of the name as the report shows it, and how many
+// characters that takes on the screen.
+struct Shown {
+    std::string text;
+    std::size_t width;
+};
+
+std::vector<Shown> shown_characters(std::string_view name) {
+    std::vector<Shown> shown;
+    for (std::size_t at = 0; at < name.size();) {
+        const auto [c, length] = decode(name, at);
+        if (shown_as_code(c)) {
+            std::array<char, 16> code{};
+            const int written =
+                std::snprintf(code.data(), code.size(), "<U+%04X>", static_cast<unsigned>(c));
+            shown.push_back({std::string(code.data(), written), static_cast<std::size_t>(written)});
+        } else if (c == kNotUtf8) {
+            shown.push_back({"\uFFFD", 1});
+        } else {
+            shown.push_back({std::string(name.substr(at, length)), 1});
+        }
+        at += length;
+    }
+    return shown;
+}
+
+// The name as the report shows it: when it takes more than kShownNameLength
+// characters, its first and last characters around an ellipsis, never
+// cutting a code in two.
 std::string shown_name(std::string_view name) {
-    if (character_count(name) <= kShownNameLength) {
-        return std::string(name);
+    const std::vector<Shown> shown = shown_characters(name);
+    std::size_t width = 0;
+    for (const Shown& c : shown) {
+        width += c.width;
+    }
+    std::string text;
+    if (width <= kShownNameLength) {
+        for (const Shown& c : shown) {
+            text += c.text;
+        }
+        return text;
     }
     constexpr std::size_t kEachEnd = (kShownNameLength - 1) / 2;
-    return std::string(first_characters(name, kEachEnd)) + "\u2026" +
-           std::string(last_characters(name, kEachEnd));
+    auto front = shown.begin();
+    for (width = 0; width + front->width <= kEachEnd; ++front) {
+        width += front->width;
+        text += front->text;
+    }
+    text += "\u2026";
+    auto back = shown.end();
+    for (width = 0; width + (back - 1)->width <= kEachEnd; --back) {
+        width += (back - 1)->width;
+    }
+    for (; back != shown.end(); ++back) {
+        text += back->text;
+    }
+    return text;
 }
 
 }  // namespace
@@ -50,8 +144,11 @@ std::string_view contact_line() { return VELDRIM_CONTACT_LINE; }
 
 std::string register_text() { return std::string(62, ' ') + std::string(contact_line()); }
 
+// The name stands in an isolate, so that whatever direction its own letters
+// take, the sentence around it keeps its order.
 std::string save_failure_text(std::string_view file_name, std::string_view reason) {
-    return "Could not save to \"" + shown_name(file_name) + "\": " + std::string(reason);
+    return "Could not save to \"\u2068" + shown_name(file_name) +
+           "\u2069\": " + std::string(reason);
 }
 
 }  // namespace veldrim::texts

@@ -25,16 +25,19 @@ std::string_view contact_line();
 // The payment note: 62 blanks, then the contact line.
 std::string register_text();
 
-// What a failed save reports: the file's name, shortened to its first and
-// last characters when too long to read in a message box, and the reason,
-// which is always shown whole. Both are UTF-8.
+// What a failed save reports: the file's name and the reason, which is
+// always shown whole. Both are UTF-8. The name stands isolated from the
+// sentence, its control and bidirectional formatting characters shown as
+// their codes (<U+000A>), shortened to its first and last characters when
+// too long to read in a message box.
 std::string save_failure_text(std::string_view file_name, std::string_view reason);
 
 // A failed save's report when there is no memory to compose it.
 inline constexpr std::string_view kSaveFailedForMemory =
     "The reading could not be saved: there is not enough memory.";
 
-// How many characters of a file name a failure report shows at most.
+// How many characters a failure report shows of a file name at most, each
+// code counting as the characters it takes.
 inline constexpr std::size_t kShownNameLength = 80;
 
 }  // namespace veldrim::texts
