@@ -4,9 +4,9 @@
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
-test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool x11-utils imagemagick
-               weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream dpkg-dev
-               lintian devscripts)
+test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xclip x11-utils
+               imagemagick weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream
+               dpkg-dev lintian devscripts)
 bench_packages=(libbenchmark-dev time)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
 # own fonts to run the tests, and NSIS for the installer.

@@ -26,6 +26,13 @@ foreach(wm openbox metacity)
     set_tests_properties(keyboard_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
 endforeach()
 
+# Pastes into the real window while the clipboard has no owner, an owner
+# that left, or one of text, on a fresh X server.
+add_test(NAME paste_session
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+            ${CMAKE_CURRENT_SOURCE_DIR}/paste_session_test.sh $<TARGET_FILE:veldrim>)
+set_tests_properties(paste_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77)
+
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, and mutter, each headless at 1280x1024.
 add_executable(wayland_window_tests wayland_window_test.cpp)

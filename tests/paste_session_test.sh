@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Pastes into both multi-line boxes in every way a user has (Ctrl+V,
+# Shift+Insert, a middle click, the context menu's Paste by keyboard) while
+# the clipboard and selection have no owner, an owner of an image alone, an
+# owner of text, and an owner that served once and left. The program must
+# live throughout, insert the text alone, its line breaks as its own, and save
+# exactly that. Run by desktop-session.sh on a fresh X server.
+# Usage: paste_session_test.sh VELDRIM
+set -euo pipefail
+veldrim=$1
+if ! command -v xclip >/dev/null; then
+    echo "SKIP: xclip is not installed (Debian package xclip)"
+    exit 77
+fi
+here=$(dirname "$0")
+. "$here/../scripts/window-steps.sh"
+. "$here/../scripts/window-spots.sh"
+
+work=$(mktemp -d)
+owners=()
+end_owners() {
+    for pid in "${owners[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${owners[@]}"; do wait "$pid" 2>/dev/null || true; done
+    owners=()
+}
+trap 'end_owners; kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+clipboard_text=$'copied\r\ntext'
+selection_text=$'selected\r\nline'
+
+# Has xclip own selection $1 with the data its further options give, in the
+# foreground, so that its process id is known.
+own() {
+    local selection=$1
+    shift
+    xclip -quiet -selection "$selection" "$@" >/dev/null 2>&1 &
+    owners+=($!)
+}
+
+# The owners for each phase.
+owners_for() {
+    end_owners
+    case "$1" in
+        none) ;;
+        image)
+            convert -size 2x2 xc:red red.png
+            own clipboard -target image/png -i red.png </dev/null
+            own primary -target image/png -i red.png </dev/null ;;
+        text)
+            printf '%s' "$clipboard_text" | own clipboard -i
+            printf '%s' "$selection_text" | own primary -i ;;
+        gone)
+            # Owners that serve one request, read once, and then are gone.
+            for selection in clipboard primary; do
+                printf 'GONE' | own "$selection" -loops 1 -i
+                sleep 0.2
+                xclip -o -selection "$selection" >/dev/null
+            done
+            for pid in "${owners[@]}"; do wait "$pid"; done
+            owners=() ;;
+    esac
+    sleep 0.2
+}
+
+alive_after() {
+    sleep 0.4
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" && status=0 || status=$?
+        echo "FAIL: the program ended (status $status) at: $1"
+        exit 1
+    fi
+}
+
+"$veldrim" &
+app_pid=$!
+window=$(find_window "Tamsett's VELDRIM")
+xdotool windowactivate --sync "$window"
+
+click_at "$window" quest 1
+xdotool type "Q:"
+click_at "$window" interp 1
+xdotool type "I:"
+
+for phase in none image text gone; do
+    owners_for "$phase"
+    for box in quest interp; do
+        # The middle click lands under the text, which then stands alone on
+        # the box's first line: the caret goes to its end.
+        click_at "$window" "${box}_low" 2
+        alive_after "$phase: middle click in $box"
+        click_at "$window" "$box" 1
+        xdotool key ctrl+End ctrl+v
+        alive_after "$phase: Ctrl+V in $box"
+        xdotool key shift+Insert
+        alive_after "$phase: Shift+Insert in $box"
+        # Right click leaves the caret; a Paste the menu disables ignores its
+        # key, and Escape then closes the menu.
+        click_at "$window" "$box" 3
+        sleep 0.3
+        xdotool key p
+        sleep 0.2
+        xdotool key Escape
+        alive_after "$phase: the context menu's Paste in $box"
+    done
+done
+end_owners
+
+click_at "$window" sv 1
+alive_after "saving"
+pasted=$selection_text$clipboard_text$clipboard_text$clipboard_text
+printf '%s\r\n\r\n%s\r\n' "Q:$pasted" "I:$pasted" >expected
+if ! cmp -s expected save.txt; then
+    echo "FAIL: the saved record differs; expected, then saved:"
+    od -c expected | head -20
+    od -c save.txt | head -20
+    exit 1
+fi
+close_and_wait_for_end "$app_pid"
+echo "PASS"
