@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# A soak of random input against the real window: keys, clicks of every
+# button, drags, pastes with and without a clipboard owner, menu commands and
+# the message boxes they and failed saves open. The program must live
+# throughout, end when closed, and leave every journal it wrote whole. The
+# seed is printed; give it back to replay the same input.
+# Run by desktop-session.sh. Usage:
+#   random_input_session_test.sh VELDRIM WHOLE_RECORDS_CHECK [SEED]
+set -euo pipefail
+veldrim=$1 check=$2 seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
+if ! command -v xclip >/dev/null; then
+    echo "SKIP: xclip is not installed (Debian package xclip)"
+    exit 77
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/window-steps.sh"
+. "$here/../scripts/window-spots.sh"
+
+echo "seed: $seed (replay: desktop-session.sh $0 VELDRIM WHOLE_RECORDS_CHECK $seed)"
+RANDOM=$seed
+steps=300
+
+work=$(mktemp -d)
+# The program writes its journals alone in its own folder.
+mkdir "$work/journals"
+owners=()
+end_owners() {
+    for pid in "${owners[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${owners[@]}"; do wait "$pid" 2>/dev/null || true; done
+    owners=()
+}
+trap 'end_owners; kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+convert -size 2x2 xc:red "$work/red.png"
+
+# What the random steps draw from. No "/" anywhere: whatever reaches the
+# file name box names a file in the journals' folder.
+letters=(a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q R S T
+         U V W X Y Z 0 1 2 3 4 5 6 7 8 9 ' ' ' ' . , '?' '!' - _ "'" '"' ':' ß ש →)
+line_breaks=($'\r\n' $'\n' $'\r')
+keys=(Return Return Tab shift+Tab BackSpace Delete Left Right Up Down Home End ctrl+Home ctrl+End
+      shift+Left shift+Right shift+Home shift+End shift+Up ctrl+a ctrl+c ctrl+x ctrl+v ctrl+z
+      ctrl+shift+z ctrl+y shift+Insert ctrl+Insert shift+Delete space space Escape Menu alt+w alt+r
+      alt+s alt+1 F10 Prior Next KP_Enter shift+Return ctrl+BackSpace ctrl+Delete Insert)
+spots=("${!spot[@]}")
+selections=(clipboard primary)
+
+# Sets $drawn to a random element of the array named $1.
+draw() {
+    local -n from=$1
+    drawn=${from[RANDOM % ${#from[@]}]}
+}
+
+# Sets $text to a few random letters, now and then broken over lines.
+draw_text() {
+    text=
+    for _ in $(seq $((1 + RANDOM % 12))); do
+        if ((RANDOM % 8 == 0)); then draw line_breaks; else draw letters; fi
+        text+=$drawn
+    done
+}
+
+# Sets $point to a named spot or, as often, anywhere in the window's controls.
+draw_point() {
+    if ((RANDOM % 2)); then
+        draw spots
+        point=${spot[$drawn]}
+    else
+        point="$((RANDOM % 640)) $((RANDOM % 480))"
+    fi
+}
+
+own() {
+    local selection=$1
+    shift
+    xclip -quiet -selection "$selection" "$@" >/dev/null 2>&1 &
+    owners+=($!)
+}
+
+# One random step; $step says what it did.
+random_step() {
+    local kind=$((RANDOM % 100))
+    if ((kind < 30)); then
+        draw keys
+        step="key $drawn"
+        xdotool key -- "$drawn"
+    elif ((kind < 45)); then
+        draw_text
+        step="type ${text@Q}"
+        xdotool type --delay 5 -- "$text"
+    elif ((kind < 75)); then
+        draw_point
+        local button=$((1 + RANDOM % 9)) repeat=$((1 + (RANDOM % 6 == 0)))
+        step="click $button x$repeat at $point"
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$window" $point click --repeat "$repeat" "$button"
+    elif ((kind < 82)); then
+        draw_point
+        local from=$point
+        draw_point
+        step="drag from $from to $point"
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$window" $from mousedown 1 \
+            mousemove --window "$window" $point sleep 0.1 mouseup 1
+    else
+        draw selections
+        local selection=$drawn
+        case $((RANDOM % 4)) in
+            0)
+                draw_text
+                step="$selection owned: ${text@Q}"
+                printf '%s' "$text" | own "$selection" -i ;;
+            1)
+                step="$selection owned: an image"
+                own "$selection" -target image/png -i "$work/red.png" </dev/null ;;
+            2)
+                step="$selection owned for one request"
+                printf 'once' | own "$selection" -loops 1 -i ;;
+            3)
+                step="owners gone"
+                end_owners ;;
+        esac
+    fi
+}
+
+cd "$work/journals"
+"$veldrim" &
+app_pid=$!
+window=$(find_window "Tamsett's VELDRIM")
+xdotool windowactivate --sync "$window"
+
+started=$SECONDS
+for ((n = 1; n <= steps; n++)); do
+    random_step
+    echo "$n: $step" >>"$work/steps"
+    sleep 0.05
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" && status=0 || status=$?
+        tail -n 20 "$work/steps"
+        echo "FAIL: the program ended (status $status) after step $n (seed $seed)"
+        exit 1
+    fi
+done
+end_owners
+xdotool keyup shift ctrl alt
+echo "$steps steps in $((SECONDS - started)) s"
+
+# A last reading, saved to a known name: out of any menu or message box,
+# then into the boxes with the mouse.
+for _ in 1 2 3; do
+    xdotool key Escape
+    sleep 0.2
+done
+xdotool windowactivate --sync "$window"
+last_question="The last question?"
+click_at "$window" sav 1
+xdotool key ctrl+a BackSpace
+xdotool type "save.txt"
+click_at "$window" quest 1
+xdotool key ctrl+a BackSpace
+xdotool type "$last_question"
+click_at "$window" search 1
+click_at "$window" sv 1
+sleep 0.5
+
+# Closing the window ends the program, once any message box is gone.
+for _ in $(seq 10); do
+    xdotool windowactivate "$window" 2>/dev/null || true
+    xdotool key Escape alt+F4
+    sleep 0.5
+    kill -0 "$app_pid" 2>/dev/null || break
+done
+close_and_wait_for_end "$app_pid"
+
+journals=(save.txt)
+while IFS= read -r -d '' file; do
+    [ "$file" = ./save.txt ] || journals+=("$file")
+done < <(find . -type f -print0)
+if ! "$check" --ending "$last_question" "${journals[@]}"; then
+    tail -n 20 "$work/steps"
+    for file in "${journals[@]}"; do
+        echo "${file@Q}:"
+        tail -c 600 "$file" | od -c | tail -n 20
+    done
+    echo "FAIL: a journal is not whole (seed $seed)"
+    exit 1
+fi
+echo "PASS"
