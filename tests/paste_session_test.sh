@@ -15,28 +15,14 @@ fi
 here=$(dirname "$0")
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-spots.sh"
+. "$here/../scripts/selection-owners.sh"
 
 work=$(mktemp -d)
-owners=()
-end_owners() {
-    for pid in "${owners[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${owners[@]}"; do wait "$pid" 2>/dev/null || true; done
-    owners=()
-}
 trap 'end_owners; kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
 clipboard_text=$'copied\r\ntext'
 selection_text=$'selected\r\nline'
-
-# Has xclip own selection $1 with the data its further options give, in the
-# foreground, so that its process id is known.
-own() {
-    local selection=$1
-    shift
-    xclip -quiet -selection "$selection" "$@" >/dev/null 2>&1 &
-    owners+=($!)
-}
 
 # The owners for each phase.
 owners_for() {

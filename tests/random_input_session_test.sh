@@ -15,6 +15,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-spots.sh"
+. "$here/../scripts/selection-owners.sh"
 
 echo "seed: $seed (replay: desktop-session.sh $0 VELDRIM WHOLE_RECORDS_CHECK $seed)"
 RANDOM=$seed
@@ -23,12 +24,6 @@ steps=300
 work=$(mktemp -d)
 # The program writes its journals alone in its own folder.
 mkdir "$work/journals"
-owners=()
-end_owners() {
-    for pid in "${owners[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${owners[@]}"; do wait "$pid" 2>/dev/null || true; done
-    owners=()
-}
 trap 'end_owners; kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 convert -size 2x2 xc:red "$work/red.png"
 
@@ -67,13 +62,6 @@ draw_point() {
     else
         point="$((RANDOM % 640)) $((RANDOM % 480))"
     fi
-}
-
-own() {
-    local selection=$1
-    shift
-    xclip -quiet -selection "$selection" "$@" >/dev/null 2>&1 &
-    owners+=($!)
 }
 
 # One random step; $step says what it did.

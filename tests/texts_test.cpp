@@ -4,26 +4,10 @@
 
 #include <string>
 
+#include "tests/whole_utf8.h"
+
 namespace veldrim {
 namespace {
-
-// Whether every multi-byte character of `text` is whole.
-bool whole_utf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
 
 std::string repeated(std::string_view text, int times) {
     std::string result;

@@ -13,30 +13,9 @@
 
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
+#include "tests/whole_utf8.h"
 
 namespace {
-
-bool whole_utf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || i + length > bytes.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
 
 // The lines of `bytes`, each ended by CR LF, or nothing when a line is
 // unended or a CR or LF stands alone.
@@ -97,7 +76,7 @@ std::size_t final_record_size(std::string_view bytes, const std::string& questio
 
 bool check(const std::string& name, std::string_view bytes, const std::string* final_question) {
     std::cout << name << ": " << bytes.size() << " bytes\n";
-    if (!whole_utf8(bytes)) {
+    if (!veldrim::whole_utf8(bytes)) {
         std::cerr << name << ": not UTF-8 throughout\n";
         return false;
     }
