@@ -38,6 +38,7 @@ keys=(Return Return Tab shift+Tab BackSpace Delete Left Right Up Down Home End c
       alt+s alt+1 F10 Prior Next KP_Enter shift+Return ctrl+BackSpace ctrl+Delete Insert)
 spots=("${!spot[@]}")
 selections=(clipboard primary)
+names=("" . .. save.txt)
 
 # Sets $drawn to a random element of the array named $1.
 draw() {
@@ -89,6 +90,14 @@ random_step() {
         # shellcheck disable=SC2086
         xdotool mousemove --window "$window" $from mousedown 1 \
             mousemove --window "$window" $point sleep 0.1 mouseup 1
+    elif ((kind < 85)); then
+        # A name that cannot be saved to, for the failure's message box, or
+        # the first name again.
+        draw names
+        step="name ${drawn@Q}"
+        click_at "$window" sav 1
+        xdotool key ctrl+a BackSpace
+        xdotool type -- "$drawn"
     else
         draw selections
         local selection=$drawn
@@ -132,13 +141,16 @@ end_owners
 xdotool keyup shift ctrl alt
 echo "$steps steps in $((SECONDS - started)) s"
 
-# A last reading, saved to a known name: out of any menu or message box,
-# then into the boxes with the mouse.
+# A last reading, saved to a known name: out of any drag, menu or message
+# box (a click on bare ground closes a menu the keys left open), then into
+# the boxes with the mouse.
 for _ in 1 2 3; do
     xdotool key Escape
     sleep 0.2
 done
 xdotool windowactivate --sync "$window"
+xdotool mousemove --window "$window" 900 700 click 1
+sleep 0.2
 last_question="The last question?"
 click_at "$window" sav 1
 xdotool key ctrl+a BackSpace
