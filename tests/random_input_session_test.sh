@@ -164,12 +164,16 @@ sleep 0.5
 
 # Closing the window ends the program, once any message box is gone.
 for _ in $(seq 10); do
+    kill -0 "$app_pid" 2>/dev/null || break
     xdotool windowactivate "$window" 2>/dev/null || true
     xdotool key Escape alt+F4
     sleep 0.5
-    kill -0 "$app_pid" 2>/dev/null || break
 done
-close_and_wait_for_end "$app_pid"
+if kill -0 "$app_pid" 2>/dev/null; then
+    echo "FAIL: closing the window did not end the program (seed $seed)"
+    exit 1
+fi
+wait "$app_pid" || { echo "FAIL: the program ended with status $? (seed $seed)"; exit 1; }
 
 journals=(save.txt)
 while IFS= read -r -d '' file; do
