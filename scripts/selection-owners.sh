@@ -12,6 +12,16 @@ own() {
     owners+=($!)
 }
 
+# Waits until selection $1 offers target $2 (TARGETS lists it).
+wait_for_offer() {
+    for _ in $(seq 100); do
+        xclip -o -selection "$1" -target TARGETS 2>/dev/null | grep -qx "$2" && return
+        sleep 0.05
+    done
+    echo "FAIL: the $1 selection never offered $2"
+    exit 1
+}
+
 end_owners() {
     for pid in "${owners[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${owners[@]}"; do wait "$pid" 2>/dev/null || true; done

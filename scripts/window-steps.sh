@@ -4,6 +4,14 @@
 # The id of the window captioned exactly $1, once it shows.
 find_window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
 
+# Returns once the program has handled all input sent to it before: the
+# message box that Alt+W opens shows only after that; Enter then closes it.
+all_input_handled() {
+    xdotool key alt+w
+    xdotool windowactivate --sync "$(find_window 'WHAT IS THIS\?')" key Return
+    while xdotool search --onlyvisible --name '^WHAT IS THIS\?$' >/dev/null; do sleep 0.05; done
+}
+
 # Gives a wine window the keyboard. Wine ignores windowactivate; in its
 # virtual desktop keys go where the pointer is, so the pointer rests over the
 # window, away from its controls, until wine has noticed.

@@ -24,29 +24,46 @@ cd "$work"
 clipboard_text=$'copied\r\ntext'
 selection_text=$'selected\r\nline'
 
-# The owners for each phase.
+# The owners for each phase, once the program has handled the last one's
+# pastes.
 owners_for() {
+    all_input_handled
     end_owners
     case "$1" in
         none) ;;
         image)
             convert -size 2x2 xc:red red.png
-            own clipboard -target image/png -i red.png </dev/null
-            own primary -target image/png -i red.png </dev/null ;;
+            for selection in clipboard primary; do
+                own "$selection" -target image/png -i red.png </dev/null
+                wait_for_offer "$selection" image/png
+            done ;;
         text)
             printf '%s' "$clipboard_text" | own clipboard -i
-            printf '%s' "$selection_text" | own primary -i ;;
+            printf '%s' "$selection_text" | own primary -i
+            wait_for_offer clipboard UTF8_STRING
+            wait_for_offer primary UTF8_STRING ;;
         gone)
-            # Owners that serve one request, read once, and then are gone.
+            # Owners that serve one request, read once as soon as they are
+            # up, and then are gone.
             for selection in clipboard primary; do
                 printf 'GONE' | own "$selection" -loops 1 -i
-                sleep 0.2
-                xclip -o -selection "$selection" >/dev/null
+                for _ in $(seq 100); do
+                    xclip -o -selection "$selection" >/dev/null 2>&1 && break
+                    sleep 0.05
+                done
             done
-            for pid in "${owners[@]}"; do wait "$pid"; done
-            owners=() ;;
+            for pid in "${owners[@]}"; do
+                for _ in $(seq 100); do
+                    kill -0 "$pid" 2>/dev/null || break
+                    sleep 0.05
+                done
+                if kill -0 "$pid" 2>/dev/null; then
+                    echo "FAIL: an owner for one request is still there after it"
+                    exit 1
+                fi
+            done
+            end_owners ;;
     esac
-    sleep 0.2
 }
 
 alive_after() {
