@@ -30,7 +30,7 @@ convert -size 2x2 xc:red "$work/red.png"
 # What the random steps draw from. No "/" anywhere: whatever reaches the
 # file name box names a file in the journals' folder.
 letters=(a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q R S T
-         U V W X Y Z 0 1 2 3 4 5 6 7 8 9 ' ' ' ' . , '?' '!' - _ "'" '"' ':' ß ש →)
+         U V W X Y Z 0 1 2 3 4 5 6 7 8 9 ' ' ' ' . ',' '?' '!' - _ "'" '"' ':' ß ש →)
 line_breaks=($'\r\n' $'\n' $'\r')
 keys=(Return Return Tab shift+Tab BackSpace Delete Left Right Up Down Home End ctrl+Home ctrl+End
       shift+Left shift+Right shift+Home shift+End shift+Up ctrl+a ctrl+c ctrl+x ctrl+v ctrl+z
