@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -332,39 +331,12 @@ class JournalSmallDiskTest : public JournalTest {
     bool mounted_ = false;
 };
 
-// Two-byte characters, so that a record cut at any odd byte shows.
-std::string accented(std::size_t bytes) {
-    std::string text;
-    while (text.size() + 2 <= bytes) {
-        text += "\xc3\xa9";
-    }
-    return text;
-}
-
-// Tens of kilobytes compared without printing them all.
-void expect_bytes(const fs::path& file, const std::string& expected) {
-    const std::string bytes = read_file(file);
-    const auto [differs, unused] =
-        std::mismatch(bytes.begin(), bytes.end(), expected.begin(), expected.end());
-    EXPECT_EQ(bytes.size(), expected.size()) << file;
-    EXPECT_TRUE(bytes == expected) << file << " differs from byte " << differs - bytes.begin();
-}
-
-std::vector<fs::path> names_in(const fs::path& folder) {
-    std::vector<fs::path> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
-    const std::string journal = "Old?\r\n\r\n" + accented(40'000) + "\r\n.";
+    const std::string journal = "Old?\r\n\r\n" + accented(20'000) + "\r\n.";
     ASSERT_EQ(journal.size(), 40'011u);
     write_file("small/save.txt", journal);
     try {
-        append_reading("small/save.txt", accented(40'000), "I");
+        append_reading("small/save.txt", accented(20'000), "I");
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.reason(),

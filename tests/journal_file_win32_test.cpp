@@ -287,6 +287,54 @@ TEST_F(JournalTest, NameTooLongIsSaidSo) {
     }
 }
 
+// A real disk that fills in the middle of a record: a tmpfs of 64 KiB that
+// wine_small_disk_test.sh mounts and names in VELDRIM_SMALL_DISK.
+class JournalSmallDiskTest : public JournalTest {
+  protected:
+    void SetUp() override {
+        JournalTest::SetUp();
+        wchar_t folder[MAX_PATH];
+        const DWORD size = GetEnvironmentVariableW(L"VELDRIM_SMALL_DISK", folder, MAX_PATH);
+        if (size == 0 || size >= MAX_PATH) {
+            GTEST_SKIP() << "wine_small_disk_test.sh runs this on a small disk of its own";
+        }
+        disk_ = folder;
+        for (const fs::directory_entry& entry : fs::directory_iterator(disk_)) {
+            fs::remove_all(entry.path());
+        }
+    }
+
+    fs::path disk_;
+};
+
+TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
+    const std::string journal = "Old?\r\n\r\n" + std::string(40'000, '\xe9') + "\r\n.";
+    const fs::path file = disk_ / "save.txt";
+    write_file(file, journal);
+    ASSERT_EQ(read_file(file).size(), 40'011u);
+    EXPECT_EQ(
+        reason_of_save(file, accented(40'000)),
+        system_reason(ERROR_DISK_FULL) + ". The reading was not saved, and the file is unchanged");
+    expect_bytes(file, journal);
+    EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"save.txt"});
+
+    // A record that fits begins right after the journal's last byte.
+    EXPECT_EQ(reason_of_save(file, "Q"), "(saved)");
+    expect_bytes(file, journal + "Q\r\n\r\nI\r\n");
+}
+
+TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
+    const std::string filler((64 << 10) + 1, 'x');
+    write_file(disk_ / "filler", filler);  // as much of it as fits
+    const std::string filled = read_file(disk_ / "filler");
+    ASSERT_LT(filled.size(), filler.size()) << "the disk did not fill";
+    EXPECT_EQ(reason_of_save(disk_ / "new.txt", "Q"),
+              system_reason(ERROR_DISK_FULL) +
+                  ". The reading was not saved, and no file was left behind");
+    EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"filler"});
+    expect_bytes(disk_ / "filler", filled);
+}
+
 // Wine 8 appends by moving to the end and then writing, two steps another
 // writer can come between, so there records do get mixed.
 bool under_wine() {
