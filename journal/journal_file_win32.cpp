@@ -11,7 +11,7 @@
 #include "journal/journal_file.h"
 #include "journal/journal_record.h"
 #include "journal/open_reason_win32.h"
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "journal/journal_file.h"
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 #include "tests/journal_test_support.h"
 
 namespace {

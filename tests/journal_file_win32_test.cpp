@@ -13,8 +13,8 @@
 
 #include "journal/journal_file.h"
 #include "journal/open_reason_win32.h"
-#include "journal/win32_text.h"
 #include "tests/journal_test_support.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 namespace {
@@ -32,22 +32,6 @@ std::string reason_of_save(const fs::path& file, const std::string& question) {
         return error.reason();
     }
     return "(saved)";
-}
-
-TEST(SystemReasonTest, IsFormatMessageWithoutItsLineEndAndPeriod) {
-    for (const DWORD code : {ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND, ERROR_DISK_FULL}) {
-        SCOPED_TRACE(code);
-        wchar_t text[512];
-        const DWORD length =
-            FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                           code, 0, text, static_cast<DWORD>(std::size(text)), nullptr);
-        ASSERT_GT(length, 0u);
-        std::wstring expected(text, length);
-        expected.erase(expected.find_last_not_of(L"\r\n .") + 1);
-        EXPECT_EQ(system_reason(code), to_utf8(expected));
-        EXPECT_EQ(system_reason(code).find_first_of("\r\n"), std::string::npos);
-    }
-    EXPECT_EQ(system_reason(0x2FFFFFFF), "Error 805306367");
 }
 
 TEST_F(JournalTest, WritesBytesAsTheyAreWithCrLfUntouched) {

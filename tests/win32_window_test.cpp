@@ -11,7 +11,7 @@
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 #include "journal/journal_file.h"
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 #include "tests/journal_test_support.h"
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"

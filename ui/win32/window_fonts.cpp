@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 #include "ui/control_layout.h"
 
 namespace veldrim {
