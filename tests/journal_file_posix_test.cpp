@@ -38,6 +38,17 @@ TEST_F(JournalTest, WritesEightBitBytesAsTheyAre) {
     EXPECT_EQ(read_file("save.txt"), "caf\xe9? \xc3\xa9\r\n\r\n\0\xff\x80\r\n"s);
 }
 
+// Windows sends these to a device or a hidden stream and refuses them; on
+// Linux they are names like any other.
+TEST_F(JournalTest, NamesWindowsRefusesAreFilesHere) {
+    for (const char* name :
+         {"NUL", "nul.txt", "COM1", "Aux.txt", "COM\xc2\xb9", "notes.txt:hidden"}) {
+        SCOPED_TRACE(name);
+        append_reading(name, "Q", "I");
+        EXPECT_EQ(read_file(name), "Q\r\n\r\nI\r\n");
+    }
+}
+
 // Reads what the save sent to a special file, until `size` bytes have come.
 std::string drain(int descriptor, std::size_t size) {
     std::string received;
