@@ -66,6 +66,18 @@ constexpr LeftoverWords kLeftoverWords[] = {
 
 }  // namespace
 
+std::string reasons::no_such_folder(char separator) {
+    const std::string quoted = std::string("\"") + separator + "\"";
+    return "A name ending in " + quoted + " names a folder, and there is no folder of that name; " +
+           "leave out the " + quoted + " to save to a new file";
+}
+
+std::string reasons::separator_after_a_file(char separator) {
+    const std::string quoted = std::string("\"") + separator + "\"";
+    return "The " + quoted + " at the end asks for a folder, but this name is a file's; leave " +
+           "out the " + quoted + " to add to that file";
+}
+
 std::string reasons::timed_out(std::chrono::milliseconds patience) {
     return "Nothing took the text within " + seconds_in_words(patience);
 }

@@ -30,6 +30,11 @@ inline constexpr std::string_view kNulInName = "The name holds a NUL character";
 inline constexpr std::string_view kPipe = "It is a pipe, which the journal cannot write to";
 inline constexpr std::string_view kNotUtf8 = "The text is not valid UTF-8";
 inline constexpr std::string_view kNothingWritten = "The system wrote nothing and gave no reason";
+inline constexpr std::string_view kFolder = "It is a folder, not a file";
+// For a name that ends in `separator` (a slash or a backslash), as a
+// folder's may: when nothing goes by that name, and when a file does.
+std::string no_such_folder(char separator);
+std::string separator_after_a_file(char separator);
 std::string timed_out(std::chrono::milliseconds patience);
 // `reason`, followed by what the failed save left in the file.
 std::string with_leftover(std::string_view reason, Leftover leftover);

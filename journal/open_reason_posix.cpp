@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "journal/journal_record.h"
+
 namespace veldrim {
 namespace {
 
@@ -42,11 +44,9 @@ std::string open_failure_reason(const std::filesystem::path& file, int error) {
         const std::string bare = name.substr(0, name.find_last_not_of('/') + 1);
         switch (bare.empty() ? Kind::Folder : kind_of(bare)) {
             case Kind::Missing:
-                return "A name ending in \"/\" names a folder, and there is no folder of that "
-                       "name; leave out the \"/\" to save to a new file";
+                return reasons::no_such_folder('/');
             case Kind::Other:
-                return "The \"/\" at the end asks for a folder, but this name is a file's; "
-                       "leave out the \"/\" to add to that file";
+                return reasons::separator_after_a_file('/');
             case Kind::Folder:
             case Kind::Unknown:
                 break;
@@ -54,7 +54,7 @@ std::string open_failure_reason(const std::filesystem::path& file, int error) {
     }
     switch (error) {
         case EISDIR:
-            return "It is a folder, not a file";
+            return std::string(reasons::kFolder);
         case ENOTDIR:
             return "A part of the name before a \"/\" is a file, not a folder";
         case ENOENT:

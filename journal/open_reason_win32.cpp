@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "journal/journal_record.h"
 #include "windows/win32_text.h"
 
 namespace veldrim {
@@ -108,6 +109,26 @@ std::string open_failure_reason(const std::filesystem::path& file, unsigned long
                 return std::string(kTooLong);
             }
             break;
+    }
+    // The system's answers for a name that ends in a separator, or names a
+    // folder, speak of paths and access instead.
+    const std::wstring& name = file.native();
+    if (name.size() > 1 && (name.back() == L'\\' || name.back() == L'/')) {
+        const std::wstring bare = name.substr(0, name.find_last_not_of(L"\\/") + 1);
+        const DWORD kind = GetFileAttributesW(bare.c_str());
+        const DWORD why = GetLastError();
+        const char separator = static_cast<char>(name.back());
+        if (kind == INVALID_FILE_ATTRIBUTES &&
+            (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)) {
+            return reasons::no_such_folder(separator);
+        }
+        if (kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            return reasons::separator_after_a_file(separator);
+        }
+    }
+    if (const DWORD kind = GetFileAttributesW(file.c_str());
+        kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::string(reasons::kFolder);
     }
     return system_reason(code);
 }

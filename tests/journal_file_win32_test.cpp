@@ -180,7 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
         FaultCase{"EmptyName", L"", ERROR_PATH_NOT_FOUND},
-        FaultCase{"Directory", L"folder", ERROR_ACCESS_DENIED},
+        // The system answers that access is denied, or that the path is
+        // not found; what is wrong differs with what the name holds.
+        FaultCase{"Directory", L"folder", 0, "It is a folder, not a file"},
+        FaultCase{"DirectoryWithBackslash", L"folder\\", 0, "It is a folder, not a file"},
+        FaultCase{"DirectoryWithSlash", L"folder/", 0, "It is a folder, not a file"},
+        FaultCase{"DriveRoot", L"C:\\", 0, "It is a folder, not a file"},
+        FaultCase{"NothingOfThatNameWithBackslash", L"newdir\\", 0,
+                  "A name ending in \"\\\" names a folder, and there is no folder of that "
+                  "name; leave out the \"\\\" to save to a new file"},
+        FaultCase{"NothingOfThatNameWithSlash", L"newdir/", 0,
+                  "A name ending in \"/\" names a folder, and there is no folder of that name; "
+                  "leave out the \"/\" to save to a new file"},
+        FaultCase{"FileWithBackslash", L"locked.txt\\", 0,
+                  "The \"\\\" at the end asks for a folder, but this name is a file's; leave "
+                  "out the \"\\\" to add to that file"},
         FaultCase{"MissingDirectory", L"no\\such\\dir\\save.txt", ERROR_PATH_NOT_FOUND},
         FaultCase{"ReadOnlyFile", L"locked.txt", ERROR_ACCESS_DENIED, nullptr, true},
         FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none", ERROR_FILE_NOT_FOUND},
