@@ -64,14 +64,23 @@ std::wstring_view first_unstorable(std::wstring_view wide) {
     return {};
 }
 
-std::string code_point_of(std::wstring_view character) {
+// Why `holder` ("question" or "interpretation") cannot be stored, naming its
+// first `character` the code page lacks, by sight and by number, for one
+// that shows nothing.
+std::string unstorable_reason(std::string_view holder, std::wstring_view character,
+                              UINT code_page) {
+    const std::string in_code_page = "code page " + std::to_string(code_page) + " cannot store";
+    if (character.empty()) {
+        return "The " + std::string(holder) + " holds characters that " + in_code_page;
+    }
     const char32_t value =
         character.size() == 2
             ? 0x10000 + ((char32_t(character[0]) - 0xD800) << 10) + (character[1] - 0xDC00)
             : character[0];
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
-    return digits;
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(value));
+    return "The " + std::string(holder) + " holds \"" + to_utf8(character) + "\" (" + number +
+           "), which " + in_code_page;
 }
 
 // The UTF-8 text in the system's ANSI code page, the journal's 8-bit encoding.
@@ -103,10 +112,7 @@ std::string to_ansi(const std::filesystem::path& file, std::string_view holder,
         fail(file, system_reason(GetLastError()));
     }
     if (lossy) {
-        const std::wstring_view character = first_unstorable(wide);
-        fail(file, "The " + std::string(holder) + " holds \"" + to_utf8(character) + "\" (" +
-                       code_point_of(character) + "), which code page " +
-                       std::to_string(code_page) + " cannot store");
+        fail(file, unstorable_reason(holder, first_unstorable(wide), code_page));
     }
     std::string ansi(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, ansi.data(), size,
@@ -138,9 +144,9 @@ class RecordPlace {
         }
         // The append-only handle may neither cut nor delete; one more handle to
         // the same file may, while nobody holds the file without sharing it.
-        const Handle undoer(ReOpenFile(file_, FILE_WRITE_DATA | DELETE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0));
         const bool whole_file = created_ && start_.QuadPart == 0;
+        const Handle undoer(ReOpenFile(file_, FILE_WRITE_DATA | (whole_file ? DELETE : 0),
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0));
         if (undoer.valid() && whole_file) {
             FILE_DISPOSITION_INFO disposition{TRUE};
             if (SetFileInformationByHandle(undoer.get(), FileDispositionInfo, &disposition,
