@@ -14,8 +14,8 @@
 #include <string>
 
 #include "journal/journal_file.h"
-#include "windows/win32_text.h"
 #include "tests/journal_test_support.h"
+#include "windows/win32_text.h"
 
 namespace {
 
