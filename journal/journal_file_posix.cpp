@@ -87,9 +87,10 @@ constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLO
 
 // Opens `file` for appending, creating it when missing, and tells whether
 // this call created it: a failed save removes a file of its own making and no
-// other. Another program may create or remove the file between the two
-// opens, so they are tried again; a symbolic link to a missing file never
-// opens without O_CREAT, and is at last followed as a plain append would.
+// other. An existing file opens at the first try; another program may create
+// or remove the file between the two opens, so they are tried again, and a
+// symbolic link to a missing file, which only opens with O_CREAT, is at last
+// followed as a plain append would.
 //
 // Without blocking, so that a FIFO nobody reads fails at once rather than
 // hanging the window; a regular file is unaffected. Never the program's
@@ -97,13 +98,13 @@ constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLO
 int open_for_appending(const std::filesystem::path& file, bool& created) {
     created = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        int descriptor = ::open(file.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666);
-        if (descriptor >= 0 || errno != EEXIST) {
-            created = descriptor >= 0;
+        int descriptor = ::open(file.c_str(), kOpenFlags);
+        if (descriptor >= 0 || errno != ENOENT) {
             return descriptor;
         }
-        descriptor = ::open(file.c_str(), kOpenFlags);
-        if (descriptor >= 0 || errno != ENOENT) {
+        descriptor = ::open(file.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666);
+        if (descriptor >= 0 || errno != EEXIST) {
+            created = descriptor >= 0;
             return descriptor;
         }
     }
@@ -116,12 +117,10 @@ int open_for_appending(const std::filesystem::path& file, bool& created) {
 // that write began, wherever other programs' appends had moved the end.
 class RecordPlace {
   public:
-    RecordPlace(int descriptor, bool created) : descriptor_(descriptor), created_(created) {
-        struct stat status;
-        traceable_ = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    }
+    RecordPlace(int descriptor, bool created) : descriptor_(descriptor), created_(created) {}
 
-    // After each write that took `bytes` (more than none).
+    // After each write that took `bytes` (more than none). A pipe or terminal
+    // has no offset to tell.
     void wrote(std::size_t bytes) {
         const off_t size = static_cast<off_t>(bytes);
         const off_t after = traceable_ ? ::lseek(descriptor_, 0, SEEK_CUR) : -1;
@@ -146,7 +145,8 @@ class RecordPlace {
             return failed;
         }
         struct stat status;
-        if (::fstat(descriptor_, &status) != 0 || status.st_size != end_) {
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_size != end_) {
             return failed;
         }
         if (created_ && start_ == 0 && still_named_by(file, status) &&
@@ -177,7 +177,7 @@ class RecordPlace {
 
     int descriptor_;
     bool created_;
-    bool traceable_;
+    bool traceable_ = true;  // until a write's place cannot be told
     std::size_t written_ = 0;
     off_t start_ = 0;  // where the first written byte went
     off_t end_ = 0;    // just after the last one

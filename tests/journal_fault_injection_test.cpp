@@ -270,6 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "No space left on device"s + kUnchanged, kOld},
         InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
                      "No space left on device"s + kNoFile, std::nullopt},
+        // An empty file that was there is the user's, and stays.
+        InjectedCase{"WriteTakesNothingOfAnEmptyFile", "",
+                     plan([](Faults& f) { f.write_limit = 0; }),
+                     "The system wrote nothing and gave no reason", ""},
+        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full),
+                     "No space left on device"s + kUnchanged, ""},
         // The record begins after the other program's, which stays.
         InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld, plan([](Faults& f) {
                          part_then_full(f);

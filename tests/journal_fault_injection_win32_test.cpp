@@ -233,6 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                      kOld},
         InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
                      ERROR_DISK_FULL, kNoFile, std::nullopt},
+        // An empty file that was there is the user's, and stays.
+        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full), ERROR_DISK_FULL,
+                     kUnchanged, ""},
         InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld, plan([](Faults& f) {
                          part_then_full(f);
                          f.other_first = "Other\r\n";
