@@ -137,7 +137,9 @@ class RecordPlace {
 
     // Takes this save's bytes out of the file again, and its file away when
     // the save created it. Only while the end of the file is still where this
-    // save's last write left it: whatever follows is another program's. Gives
+    // save's last write left it: whatever follows is another program's. (An
+    // append landing between that look and the cut, microseconds apart, would
+    // be lost; the system offers no cut that checks the end itself.) Gives
     // what is left.
     Leftover undo(const std::filesystem::path& file) {
         const Leftover failed = written_ == 0 ? Leftover::Nothing : Leftover::Part;

@@ -134,7 +134,8 @@ class RecordPlace {
     void wrote(DWORD bytes) { written_ += bytes; }
 
     // Takes this save's bytes out of the file again, and its file away when
-    // the save created it. Gives what is left.
+    // the save created it, as on Linux, with the same moment between the look
+    // at the size and the cut. Gives what is left.
     Leftover undo() {
         const Leftover failed = written_ == 0 ? Leftover::Nothing : Leftover::Part;
         LARGE_INTEGER size;
