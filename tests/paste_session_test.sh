@@ -8,10 +8,12 @@
 # Usage: paste_session_test.sh VELDRIM
 set -euo pipefail
 veldrim=$1
-if ! command -v xclip >/dev/null; then
-    echo "SKIP: xclip is not installed (Debian package xclip)"
-    exit 77
-fi
+for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
+    if ! command -v "${tool%:*}" >/dev/null; then
+        echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
+        exit 77
+    fi
+done
 here=$(dirname "$0")
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-spots.sh"

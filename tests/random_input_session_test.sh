@@ -8,10 +8,12 @@
 #   random_input_session_test.sh VELDRIM WHOLE_RECORDS_CHECK [SEED]
 set -euo pipefail
 veldrim=$1 check=$2 seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
-if ! command -v xclip >/dev/null; then
-    echo "SKIP: xclip is not installed (Debian package xclip)"
-    exit 77
-fi
+for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
+    if ! command -v "${tool%:*}" >/dev/null; then
+        echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
+        exit 77
+    fi
+done
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-spots.sh"
