@@ -1,8 +1,9 @@
 # Points inside the Qt window's controls, in the coordinates of its client
 # window: the layout table's pixels, below the 22-pixel menu bar. Source it.
-# "below the text" points lie low in a box, under its first lines.
+# The "low" points lie low in a box, under its first lines; "first_line" on
+# the first line of text.
 declare -A spot=(
-    [quest]="104 118" [quest_low]="100 144"
+    [quest]="104 118" [quest_low]="100 144" [quest_first_line]="30 96"
     [interp]="452 314" [interp_low]="450 450"
     [selected]="124 446" [sav]="576 38"
     [search]="104 338" [sv]="248 110"
@@ -15,4 +16,21 @@ declare -A spot=(
 click_at() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$1" ${spot[$2]} click "$3"
+}
+
+# Drags with the left button from spot $2 to spot $3 of window $1, in small
+# steps as a hand would, so that a drag and drop starts and ends.
+drag_between() {
+    local from_x from_y to_x to_y
+    read -r from_x from_y <<<"${spot[$2]}"
+    read -r to_x to_y <<<"${spot[$3]}"
+    xdotool mousemove --window "$1" "$from_x" "$from_y" mousedown 1
+    sleep 0.3
+    for i in $(seq 20); do
+        xdotool mousemove --window "$1" $((from_x + (to_x - from_x) * i / 20)) \
+            $((from_y + (to_y - from_y) * i / 20))
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
 }

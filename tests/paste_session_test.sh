@@ -2,9 +2,10 @@
 # Pastes into both multi-line boxes in every way a user has (Ctrl+V,
 # Shift+Insert, a middle click, the context menu's Paste by keyboard) while
 # the clipboard and selection have no owner, an owner of an image alone, an
-# owner of text, and an owner that served once and left. The program must
-# live throughout, insert the text alone, its line breaks as its own, and save
-# exactly that. Run by desktop-session.sh on a fresh X server.
+# owner of text, and an owner that served once and left; then drags one box's
+# text into the other. The program must live throughout, insert the text
+# alone, its line breaks as its own, and save exactly that. Run by
+# desktop-session.sh on a fresh X server.
 # Usage: paste_session_test.sh VELDRIM
 set -euo pipefail
 veldrim=$1
@@ -111,10 +112,17 @@ for phase in none image text gone; do
 done
 end_owners
 
+# Dragged whole into the reading box's end, the question moves there through
+# the same insertion a paste takes.
+click_at "$window" quest 1
+xdotool key ctrl+a
+drag_between "$window" quest_first_line interp_low
+alive_after "a drag and drop from quest to interp"
+
 click_at "$window" sv 1
 alive_after "saving"
 pasted=$selection_text$clipboard_text$clipboard_text$clipboard_text
-printf '%s\r\n\r\n%s\r\n' "Q:$pasted" "I:$pasted" >expected
+printf '\r\n\r\n%s\r\n' "I:${pasted}Q:$pasted" >expected
 if ! cmp -s expected save.txt; then
     echo "FAIL: the saved record differs; expected, then saved:"
     od -c expected | head -20
