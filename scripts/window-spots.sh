@@ -18,19 +18,19 @@ click_at() {
     xdotool mousemove --window "$1" ${spot[$2]} click "$3"
 }
 
-# Drags with the left button from spot $2 to spot $3 of window $1, in small
-# steps as a hand would, so that a drag and drop starts and ends.
+# Drags with the left button from point $2 to point $3 ("x y") of window
+# $1, in small steps as a hand would, so that a drag and drop starts and ends.
 drag_between() {
     local from_x from_y to_x to_y
-    read -r from_x from_y <<<"${spot[$2]}"
-    read -r to_x to_y <<<"${spot[$3]}"
+    read -r from_x from_y <<<"$2"
+    read -r to_x to_y <<<"$3"
     xdotool mousemove --window "$1" "$from_x" "$from_y" mousedown 1
-    sleep 0.3
-    for i in $(seq 20); do
-        xdotool mousemove --window "$1" $((from_x + (to_x - from_x) * i / 20)) \
-            $((from_y + (to_y - from_y) * i / 20))
-        sleep 0.05
+    sleep 0.2
+    for i in $(seq 10); do
+        xdotool mousemove --window "$1" $((from_x + (to_x - from_x) * i / 10)) \
+            $((from_y + (to_y - from_y) * i / 10))
+        sleep 0.03
     done
-    sleep 0.3
+    sleep 0.2
     xdotool mouseup 1
 }

@@ -116,7 +116,7 @@ end_owners
 # the same insertion a paste takes.
 click_at "$window" quest 1
 xdotool key ctrl+a
-drag_between "$window" quest_first_line interp_low
+drag_between "$window" "${spot[quest_first_line]}" "${spot[interp_low]}"
 alive_after "a drag and drop from quest to interp"
 
 click_at "$window" sv 1

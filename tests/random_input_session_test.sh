@@ -21,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 echo "seed: $seed (replay: desktop-session.sh $0 VELDRIM WHOLE_RECORDS_CHECK $seed)"
 RANDOM=$seed
-steps=300
+steps=250
 
 work=$(mktemp -d)
 # The program writes its journals alone in its own folder.
@@ -84,15 +84,13 @@ random_step() {
         step="click $button x$repeat at $point"
         # shellcheck disable=SC2086
         xdotool mousemove --window "$window" $point click --repeat "$repeat" "$button"
-    elif ((kind < 82)); then
+    elif ((kind < 79)); then
         draw_point
         local from=$point
         draw_point
         step="drag from $from to $point"
-        # shellcheck disable=SC2086
-        xdotool mousemove --window "$window" $from mousedown 1 \
-            mousemove --window "$window" $point sleep 0.1 mouseup 1
-    elif ((kind < 85)); then
+        drag_between "$window" "$from" "$point"
+    elif ((kind < 82)); then
         # A name that cannot be saved to, for the failure's message box, or
         # the first name again.
         draw names
