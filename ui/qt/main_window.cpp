@@ -61,7 +61,6 @@ MainWindow::MainWindow() {
     setWindowTitle(qt_text(texts::kCaption));
     setWindowIcon(sun_icon());
     give_close_only_frame(*this, Qt::Window);
-    prepare_filling_the_screen(*this);
     create_menu_bar();
     create_controls();
     set_tab_order();
