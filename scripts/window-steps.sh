@@ -1,28 +1,50 @@
 # The steps that the scripts driving the real window with xdotool share.
 # Source it: . scripts/window-steps.sh
 
+# Runs COMMAND [ARGS...] every 50 ms until it succeeds, for at most $1
+# seconds; fails if it never does.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
 # The id of the window captioned exactly $1, once it shows.
 find_window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
 
+# Whether X window $1 has been drawn: some of its pixels differ from the
+# first one (a window not yet painted is one colour, or black).
+window_drawn() {
+    local colours
+    colours=$(import -window "$1" -format '%k' info: 2>/dev/null) || return 1
+    [ "${colours:-1}" -gt 1 ]
+}
+
+# The pointer's window, as xdotool names it.
+pointer_window() { xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p'; }
+
 # Gives a wine window the keyboard. Wine ignores windowactivate; in its
 # virtual desktop keys go where the pointer is, so the pointer rests over the
-# window, away from its controls, until wine has noticed.
+# window, away from its controls, until wine reports it there.
 point_at_wine_window() {
     xdotool mousemove --window "$1" 900 700
-    sleep 1
+    wait_until 5 pointer_over "$1"
 }
+pointer_over() { [ "$(pointer_window)" = "$(printf '%d' "$1")" ]; }
 
 # Closes the active window with Alt+F4 and fails unless program $1 then ends
 # within 10 seconds; gives the program's exit status.
 close_and_wait_for_end() {
     xdotool key alt+F4
-    for _ in $(seq 200); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$1" 2>/dev/null; then
+    if ! wait_until 10 program_ended "$1"; then
         echo "FAIL: closing the window did not end the program"
         exit 1
     fi
     wait "$1"
 }
+program_ended() { ! kill -0 "$1" 2>/dev/null; }

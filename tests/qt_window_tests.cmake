@@ -17,7 +17,7 @@ endforeach()
 
 # A real X server with a real window manager, driven by synthetic key presses,
 # under openbox, and under metacity, which honours more of a window's requests.
-foreach(wm openbox metacity)
+foreach(wm openbox metacity kwin_x11 xfwm4)
     add_test(NAME keyboard_session_${wm}
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}
                 ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
