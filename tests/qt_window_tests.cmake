@@ -15,6 +15,15 @@ foreach(scale 1.25 1.5 2)
         "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
 endforeach()
 
+# The default font at the sizes of several desktops' dialog fonts; pictures
+# of the window with each in the build tree.
+add_executable(default_font_tests default_font_test.cpp)
+set_target_properties(default_font_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(default_font_tests PRIVATE veldrim_front_end Qt6::Test)
+add_test(NAME default_font_tests COMMAND default_font_tests)
+set_tests_properties(default_font_tests PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+
 # A real X server with a real window manager, driven by synthetic key presses,
 # under openbox, and under metacity, which honours more of a window's requests.
 foreach(wm openbox metacity kwin_x11 xfwm4)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/qt/captioned_frame.h"
+#include "ui/qt/default_font.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
@@ -111,6 +112,7 @@ void MainWindow::create_controls() {
     }
     box(layout::Box::interp)->setAccessibleDescription(qt_text(layout::kReadingDescription));
     create_options(client->findChild<QGroupBox*>(QStringLiteral("which")));
+    fit_default_font(*client);
 }
 
 QWidget* MainWindow::create_control(const layout::Control& control, QWidget* parent) {
