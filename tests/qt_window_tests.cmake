@@ -24,6 +24,13 @@ add_test(NAME default_font_tests COMMAND default_font_tests)
 set_tests_properties(default_font_tests PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
 
+# The option buttons' boxes, for the mouse and for assistive tools.
+add_executable(option_buttons_tests option_buttons_test.cpp)
+set_target_properties(option_buttons_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(option_buttons_tests PRIVATE veldrim_front_end Qt6::Test)
+add_test(NAME option_buttons_tests COMMAND option_buttons_tests)
+set_tests_properties(option_buttons_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 # A real X server with a real window manager, driven by synthetic key presses,
 # under openbox, and under metacity, which honours more of a window's requests.
 foreach(wm openbox metacity kwin_x11 xfwm4)

@@ -15,6 +15,7 @@
 #include "ui/qt/captioned_frame.h"
 #include "ui/qt/default_font.h"
 #include "ui/qt/message_box.h"
+#include "ui/qt/option_button_style.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
 #include "ui/qt/window_frame.h"
@@ -146,12 +147,15 @@ QWidget* MainWindow::create_control(const layout::Control& control, QWidget* par
 }
 
 void MainWindow::create_options(QGroupBox* which) {
+    auto* style = new OptionButtonStyle;
+    style->setParent(this);
     std::size_t position = 0;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         auto* button = new QRadioButton(qt_text(option->caption), which);
         button->setObjectName(QStringLiteral("op"));
         button->setProperty("Index", option->index);
         button->setGeometry(pixel_rect(option->place));
+        button->setStyle(style);
         button->installEventFilter(this);
         // Marking a button by mouse, Space or arrow key all come through here.
         connect(button, &QRadioButton::toggled, this, [this, index = option->index](bool on) {
