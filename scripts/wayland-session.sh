@@ -3,12 +3,20 @@
 # the compositor, its bus and whatever the command left running. The command
 # sees WAYLAND_DISPLAY and Qt's wayland platform, and no X display. Exits 77
 # (a skip to CTest) when the compositor is not installed or does not start.
-# Usage: wayland-session.sh weston|mutter COMMAND [ARGS...]
+# Usage: wayland-session.sh weston|mutter|kwin_wayland|sway COMMAND [ARGS...]
 #   weston: headless, with its desktop shell and panel, pixman rendering and
 #           the debug protocol on, so weston-screenshooter can take pictures
 #           (with ImageMagick, to see when the panel is up).
 #   mutter: headless, one 1280x1024 virtual monitor, no Xwayland, on a
 #           session bus of its own.
+#   kwin_wayland: KDE Plasma's compositor on one 1280x1024 virtual output, on
+#           a session bus of its own. Debian's binary carries file
+#           capabilities that a container may refuse to run, and KWin loads
+#           its own Qt platform only into a program named kwin_wayland: a
+#           plain copy of that name runs.
+#   sway:   the tiling compositor, headless at 1280x1024 with its default
+#           tiling and title bars and no bar. It refuses to run as root, so
+#           it runs as nobody; its socket is handed to the command by path.
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/process-groups.sh"
@@ -17,11 +25,12 @@ compositor=$1
 shift
 
 case "$compositor" in
-    weston | mutter) ;;
+    weston | mutter | sway) package=$compositor ;;
+    kwin_wayland) package=kwin-wayland ;;
     *) echo "unknown compositor: $compositor" >&2; exit 2 ;;
 esac
 if ! command -v "$compositor" >/dev/null; then
-    echo "SKIP: $compositor is not installed (Debian package $compositor)"
+    echo "SKIP: $compositor is not installed (Debian package $package)"
     exit 77
 fi
 
@@ -51,19 +60,43 @@ case "$compositor" in
         start_group mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 \
             --wayland-display "$socket" >"$log" 2>&1
         ;;
+    kwin_wayland)
+        start_session_bus "$session/bus"
+        mkdir "$session/kwin"
+        cp "$(command -v kwin_wayland)" "$session/kwin/kwin_wayland"
+        start_group "$session/kwin/kwin_wayland" --virtual --width 1280 --height 1024 \
+            --socket "$socket" --no-lockscreen --no-global-shortcuts >"$log" 2>&1
+        ;;
+    sway)
+        # Its own runtime directory and home, which nobody owns, in the
+        # session's directory, which nobody may pass through.
+        chmod 711 "$session"
+        sway_home=$session/sway
+        mkdir -m 700 "$sway_home" "$sway_home/runtime"
+        echo 'output HEADLESS-1 resolution 1280x1024' >"$sway_home/config"
+        chown -R nobody:nogroup "$sway_home"
+        XDG_RUNTIME_DIR=$sway_home/runtime HOME=$sway_home WLR_BACKENDS=headless \
+            WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+            start_group setpriv --reuid=nobody --regid=nogroup --clear-groups \
+            sway --config "$sway_home/config" >"$log" 2>&1
+        ;;
 esac
 compositor_pid=$group_pid
+socket_path=$XDG_RUNTIME_DIR/$socket
+if [ "$compositor" = sway ]; then
+    socket_path=$sway_home/runtime/wayland-1
+fi
 for _ in $(seq 200); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    [ -S "$socket_path" ] && break
     kill -0 "$compositor_pid" 2>/dev/null || break
     sleep 0.05
 done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
+if [ ! -S "$socket_path" ]; then
     echo "SKIP: $compositor did not start:"
     cat "$log"
     exit 77
 fi
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+export WAYLAND_DISPLAY=$socket_path QT_QPA_PLATFORM=wayland
 
 # weston's desktop shell starts as a client of its own; a window maximized
 # before its panel shows would be sized without it. The panel is up once the

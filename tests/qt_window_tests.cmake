@@ -43,11 +43,13 @@ foreach(wm openbox metacity kwin_x11 xfwm4)
 endforeach()
 
 # Wayland compositors, which alone place and size a window: weston with its
-# desktop shell and panel, and mutter, each headless at 1280x1024.
+# desktop shell and panel, mutter, KWin, and sway, which tiles the window
+# (1280x1024 less its title bar and borders), each headless at 1280x1024.
 add_executable(wayland_window_tests wayland_window_test.cpp)
 set_target_properties(wayland_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(wayland_window_tests PRIVATE veldrim_front_end Qt6::Test)
-foreach(session "weston;1280x992" "mutter;1280x1024")
+foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
+                "sway;1276x997;tiled")
     list(GET session 0 compositor)
     list(GET session 1 maximized_size)
     add_test(NAME wayland_session_${compositor}
@@ -55,6 +57,11 @@ foreach(session "weston;1280x992" "mutter;1280x1024")
                 $<TARGET_FILE:wayland_window_tests>)
     set_tests_properties(wayland_session_${compositor} PROPERTIES TIMEOUT 60
         SKIP_RETURN_CODE 77 ENVIRONMENT "VELDRIM_MAXIMIZED_SIZE=${maximized_size}")
+    list(LENGTH session fields)
+    if(fields GREATER 2)
+        set_property(TEST wayland_session_${compositor} APPEND PROPERTY ENVIRONMENT
+            "VELDRIM_TILED=1")
+    endif()
     if(VELDRIM_SANITIZE)
         # The graphics drivers the Wayland platform loads are unloaded again
         # before the leak check runs, so their leftovers cannot be told apart

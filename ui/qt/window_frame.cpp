@@ -113,6 +113,7 @@ class TitleBar : public QWidget {
 class Outline : public QWidget {
   public:
     explicit Outline(QWidget& window) : QWidget(&window), window_(window) {
+        setObjectName(QStringLiteral("outline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         window.installEventFilter(this);
@@ -150,6 +151,13 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type) {
     window.setWindowFlags(type | Qt::FramelessWindowHint);
     new TitleBar(window);
     new Outline(window);
+}
+
+void leave_frame_to_compositor(QWidget& window) {
+    for (const char* name : {"title bar", "outline"}) {
+        delete window.findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+    window.setContentsMargins(0, 0, 0, 0);
 }
 
 }  // namespace veldrim

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 
+#include "ui/qt/window_frame.h"
 #include "ui/qt/window_manager_state.h"
 
 namespace veldrim {
@@ -160,19 +161,31 @@ class PlacementKeeper : public QObject {
     bool centring_ = false;
 };
 
-// Keeps a window that the compositor sizes at its one normal size whenever it
-// is not maximized. No size limit is set for this: a maximized surface must
-// take exactly the size the compositor configures, and Qt applies that size
-// within its own limits before the window learns of the new state.
-class NormalSizeKeeper : public QObject {
+// Where the compositor alone places and sizes the window (Wayland): one that
+// maximizes it, when asked, as floating desktops do, is left to; restored,
+// the window keeps its one normal size. No size limit is set for this: a
+// maximized surface must take exactly the size the compositor configures,
+// and Qt applies that size within its own limits before the window learns of
+// the new state. A compositor that does not maximize the window it first
+// shows tiles it: the window takes the tile's size, whatever it is, and
+// leaves its frame to the compositor, which draws its own title bar there.
+class CompositorSizeKeeper : public QObject {
   public:
-    explicit NormalSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
+    explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Resize && window_.windowHandle() &&
+        if (event->type() == QEvent::Expose && !shown_ && window_.windowHandle()->isExposed()) {
+            shown_ = true;
+            tiled_ = !(window_.windowHandle()->windowStates() & Qt::WindowMaximized);
+            if (tiled_) {
+                leave_frame_to_compositor(window_);
+            }
+        }
+        if (watched == &window_ && event->type() == QEvent::Resize && shown_ && !tiled_ &&
             window_.windowHandle()->windowStates() == Qt::WindowNoState &&
             window_.size() != normal_size(window_)) {
             window_.resize(normal_size(window_));
@@ -182,6 +195,8 @@ class NormalSizeKeeper : public QObject {
 
   private:
     QWidget& window_;
+    bool shown_ = false;
+    bool tiled_ = false;
 };
 
 }  // namespace
@@ -195,7 +210,8 @@ bool windows_place_themselves() {
 void place_filling_the_screen(QWidget& window) {
     window.setWindowState(Qt::WindowMaximized);
     if (!windows_place_themselves()) {
-        new NormalSizeKeeper(window);
+        window.winId();
+        new CompositorSizeKeeper(window);
         window.show();
         return;
     }
