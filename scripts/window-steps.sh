@@ -25,17 +25,23 @@ window_drawn() {
     [ "${colours:-1}" -gt 1 ]
 }
 
-# The pointer's window, as xdotool names it.
-pointer_window() { xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p'; }
-
 # Gives a wine window the keyboard. Wine ignores windowactivate; in its
 # virtual desktop keys go where the pointer is, so the pointer rests over the
-# window, away from its controls, until wine reports it there.
+# window, away from its controls, until the X server has it there.
 point_at_wine_window() {
     xdotool mousemove --window "$1" 900 700
     wait_until 5 pointer_over "$1"
 }
-pointer_over() { [ "$(pointer_window)" = "$(printf '%d' "$1")" ]; }
+# Whether the pointer lies inside window $1.
+pointer_over() {
+    local X Y left top width height
+    eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
+    read -r left top width height < <(xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ {l = $4} /Absolute upper-left Y/ {t = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print l, t, w, h}')
+    [ "$X" -ge "$left" ] && [ "$X" -lt $((left + width)) ] &&
+        [ "$Y" -ge "$top" ] && [ "$Y" -lt $((top + height)) ]
+}
 
 # Closes the active window with Alt+F4 and fails unless program $1 then ends
 # within 10 seconds; gives the program's exit status.
