@@ -10,7 +10,7 @@
 # Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 
 # What each manager makes of a window that asks to be maximized and is then
