@@ -33,6 +33,7 @@ fi
 
 session=$(mktemp -d)
 chmod 700 "$session"
+mark_session "$session"
 cleanup() {
     end_groups
     rm -rf "$session"

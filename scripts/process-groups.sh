@@ -1,11 +1,21 @@
 # Starting the parts of a session so that each can be ended with everything
 # it started in turn: every part runs in a process group of its own, and
-# end_groups ends each group, the last started first. A part that leaves its
-# group on purpose (a daemon) is not caught here; the check at the end of
-# `make test` names any such process.
+# end_groups ends each group, the last started first, and then whatever
+# carries the session's mark in its environment: a process that left its
+# group (a daemon, or a child a manager started in a session of its own).
 # Source it: . scripts/process-groups.sh
 
+. "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
+
 groups_started=()
+session_mark=""
+
+# Marks everything started from here on as this session's, with $1, which
+# must be unique to the session (its directory's name, say).
+mark_session() {
+    session_mark="VELDRIM_SESSION=$1"
+    export VELDRIM_SESSION=$1
+}
 
 # Runs COMMAND [ARGS...] in the background in a new process group and sets
 # group_pid to its leader's id.
@@ -27,25 +37,39 @@ group_runs() {
     done
     return 1
 }
+group_ended() { ! group_runs "$1"; }
 
-# Ends group $1: asks politely, then after $2 seconds (5 by default) kills.
+# Ends group $1: asks politely, then after 5 seconds kills.
 end_group() {
-    local group=$1 patience=${2:-5}
-    kill -TERM -- "-$group" 2>/dev/null || return 0
-    local tries=$((patience * 20))
-    while group_runs "$group" && [ "$tries" -gt 0 ]; do
-        sleep 0.05
-        tries=$((tries - 1))
-    done
-    kill -KILL -- "-$group" 2>/dev/null || true
+    kill -TERM -- "-$1" 2>/dev/null || return 0
+    wait_until 5 group_ended "$1" || kill -KILL -- "-$1" 2>/dev/null || true
 }
 
-# Ends every group started, the last first, and collects them.
+# The ids of the processes that carry the session's mark, this one aside.
+# (A zombie's environment reads empty.)
+marked_processes() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = $$ ] && continue
+        grep -qzx -- "$session_mark" "$environ" 2>/dev/null && echo "$pid"
+    done
+    return 0
+}
+none_marked() { [ -z "$(marked_processes)" ]; }
+
+# Ends every group started, the last first, then any marked process left,
+# and collects them.
 end_groups() {
     local i
     for ((i = ${#groups_started[@]} - 1; i >= 0; i--)); do
         end_group "${groups_started[i]}"
     done
     groups_started=()
+    if [ -n "$session_mark" ] && ! none_marked; then
+        kill -TERM $(marked_processes) 2>/dev/null || true
+        wait_until 5 none_marked || kill -KILL $(marked_processes) 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
 }

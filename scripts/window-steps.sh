@@ -1,18 +1,7 @@
 # The steps that the scripts driving the real window with xdotool share.
 # Source it: . scripts/window-steps.sh
 
-# Runs COMMAND [ARGS...] every 50 ms until it succeeds, for at most $1
-# seconds; fails if it never does.
-wait_until() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 20))
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.05
-    done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
 # The id of the window captioned exactly $1, once it shows.
 find_window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
