@@ -113,12 +113,21 @@ class WaylandWindowTest : public QObject {
     }
 
     // A message box is a window of its own, with the same title bar; its
-    // close button dismisses it.
+    // close button dismisses it. Where the compositor draws the main
+    // window's title bar, it draws the box's too.
     void message_box_offers_only_close() {
         bool dismissed = false;
-        MessageBox::set_answer([&dismissed](QMessageBox& box) {
+        MessageBox::set_answer([&dismissed, this](QMessageBox& box) {
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
+            if (tiled) {
+                QVERIFY(!box.findChild<QWidget*>("title bar"));
+                QCOMPARE(box.contentsMargins(), QMargins());
+                QTest::keyClick(&box, Qt::Key_Return);
+                QTRY_VERIFY(!box.isVisible());
+                dismissed = true;
+                return;
+            }
             QAbstractButton* close = only_close_button(box);
             QVERIFY(close);
             QTest::mouseClick(close, Qt::LeftButton);

@@ -139,6 +139,9 @@ class Outline : public QWidget {
     QWidget& window_;
 };
 
+// Marks a window whose frame the compositor draws; its boxes follow it.
+constexpr char kCompositorFrame[] = "veldrim_compositor_frame";
+
 }  // namespace
 
 void give_close_only_frame(QWidget& window, Qt::WindowType type) {
@@ -149,6 +152,10 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type) {
     }
     // Alone: Qt drops it beside the hints for title bar buttons.
     window.setWindowFlags(type | Qt::FramelessWindowHint);
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner && owner->property(kCompositorFrame).toBool()) {
+        return;
+    }
     new TitleBar(window);
     new Outline(window);
 }
@@ -158,6 +165,7 @@ void leave_frame_to_compositor(QWidget& window) {
         delete window.findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
     window.setContentsMargins(0, 0, 0, 0);
+    window.setProperty(kCompositorFrame, true);
 }
 
 }  // namespace veldrim
