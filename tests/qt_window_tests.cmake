@@ -15,6 +15,16 @@ foreach(scale 1.25 1.5 2)
         "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
 endforeach()
 
+# Placing itself offscreen, maximized and restored, at scale factors 1 and 2.
+add_executable(window_placement_tests window_placement_test.cpp)
+set_target_properties(window_placement_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(window_placement_tests PRIVATE veldrim_front_end Qt6::Test)
+foreach(scale 1 2)
+    add_test(NAME window_placement_tests_at_${scale} COMMAND window_placement_tests)
+    set_tests_properties(window_placement_tests_at_${scale} PROPERTIES ENVIRONMENT
+        "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
+endforeach()
+
 # The default font at the sizes of several desktops' dialog fonts; pictures
 # of the window with each in the build tree.
 add_executable(default_font_tests default_font_test.cpp)

@@ -6,6 +6,8 @@
 
 namespace veldrim {
 
+bool has_window_manager() { return false; }
+
 bool manager_maximized(const QWidget& window) {
     return window.windowHandle() && (window.windowHandle()->windowStates() & Qt::WindowMaximized);
 }

@@ -27,12 +27,19 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The connection of the xcb platform; none for the offscreen one, which may
+// keep a connection of its own to draw with.
 xcb_connection_t* x11_connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
+
+bool has_window_manager() { return x11_connection() != nullptr; }
 
 bool manager_maximized(const QWidget& window) {
     xcb_connection_t* connection = x11_connection();

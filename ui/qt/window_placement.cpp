@@ -87,7 +87,7 @@ class PlacementKeeper : public QObject {
             case Phase::Held:
                 if (maximized) {
                     hold_maximized();  // the manager's size may change
-                } else if (Clock::now() - held_at_ < kAnswerTime) {
+                } else if (has_window_manager() && Clock::now() - held_at_ < kAnswerTime) {
                     // A manager that keeps no window of fixed size maximized
                     // (openbox) drops the state at once, puts the window back
                     // where it first showed it and gives it its borders
