@@ -215,11 +215,11 @@ void place_filling_the_screen(QWidget& window) {
         window.show();
         return;
     }
-    // Where the manager puts the window back when it restores it.
     window.winId();
     // Managers that honour the hints maximize only a window that allows it:
     // allowed until the manager has done so, then held.
     window.windowHandle()->setFlags(window.windowFlags() | Qt::WindowMaximizeButtonHint);
+    // Where the manager puts the window back when it restores it.
     window.resize(normal_size(window));
     window.move(centred_frame(window, window.size()));
     new PlacementKeeper(window);
