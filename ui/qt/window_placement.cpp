@@ -32,8 +32,8 @@ QPoint centred_frame(const QWidget& window, QSize size) {
 }
 
 // Where the window places itself: holds it at the manager's size once the
-// manager has maximized it, and at the normal size, centred, once restored.
-// Nothing is held before the manager has first maximized the window: some
+// manager has given it one, and at the normal size, centred, once restored.
+// Nothing is held before the manager has first sized the window: some
 // managers will not maximize a window of fixed size, and some show a window
 // first and maximize it after.
 class PlacementKeeper : public QObject {
@@ -80,7 +80,9 @@ class PlacementKeeper : public QObject {
         const bool maximized = manager_maximized(window_);
         switch (phase_) {
             case Phase::Asked:
-                if (maximized && window_.size() != normal_size(window_)) {
+                // Any size the manager gives is its answer: some (fvwm)
+                // maximize without saying so, some (i3) tile instead.
+                if (window_.size() != normal_size(window_)) {
                     hold_maximized();
                 }
                 break;
@@ -91,8 +93,9 @@ class PlacementKeeper : public QObject {
                     // A manager that keeps no window of fixed size maximized
                     // (openbox) drops the state at once, puts the window back
                     // where it first showed it and gives it its borders
-                    // again: the frame stays where and as it was given, since
-                    // that was no restore.
+                    // again, and one that never said so drops nothing: the
+                    // frame stays where and as it was given, since that was
+                    // no restore.
                     phase_ = Phase::Kept;
                 } else {
                     phase_ = Phase::Restored;
