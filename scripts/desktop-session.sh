@@ -2,7 +2,7 @@
 # Runs a command on a fresh X server (Xvfb) with a session bus and a window
 # manager, then ends all of them and whatever the command left running. The
 # command sees the manager's name in VELDRIM_WM.
-# Usage: desktop-session.sh [--wm openbox|metacity|kwin_x11|xfwm4] COMMAND [ARGS...]
+# Usage: desktop-session.sh [--wm openbox|metacity|kwin_x11|xfwm4|i3] COMMAND [ARGS...]
 # (openbox by default). Exits 77 (a skip to CTest) when the manager is not
 # installed or does not start.
 set -euo pipefail
@@ -24,6 +24,8 @@ case "$wm" in
     kwin_x11) wm_command=(kwin_x11 --replace) package="kwin-x11 kwin-style-breeze" ;;
     # XFCE's; its settings come through the session bus from xfconfd.
     xfwm4) wm_command=(xfwm4 --replace --compositor=off) package=xfwm4 ;;
+    # A tiling manager, with its own title bars and no bar.
+    i3) wm_command=(i3 -c "$(cd "$here" && pwd)/i3-config") package=i3-wm ;;
     *) echo "unknown window manager: $wm" >&2; exit 2 ;;
 esac
 if ! command -v "${wm_command[0]}" >/dev/null; then

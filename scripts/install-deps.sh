@@ -10,6 +10,8 @@ test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool x11
                # KDE's and XFCE's managers on X11, and the command that
                # restores a window as theirs do.
                kwin-x11 kwin-style-breeze xfwm4 wmctrl
+               # A tiling manager on X11.
+               i3-wm
                # KDE's compositor on Wayland, and sway, which tiles.
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.

@@ -30,6 +30,8 @@ case "$VELDRIM_WM" in
     metacity) state=yes minimize=yes restore=centred listed=no ;;
     kwin_x11) state=yes minimize=no restore=refused listed=no ;;
     xfwm4) state=yes minimize=yes restore=refused listed=yes ;;
+    # i3 tiles the window instead, lists no actions, and restores nothing.
+    i3) state=yes minimize=yes restore=refused listed=no ;;
     *) echo "no expectations for $VELDRIM_WM"; exit 2 ;;
 esac
 
@@ -60,11 +62,17 @@ work_area() {
 }
 
 # The frame of window $1 as "x y width height": its client's place and size
-# with the manager's frame extents around it.
+# with the manager's frame extents around it, or where the manager names
+# none (i3), the window it put the client in.
 frame_of() {
-    local left right top bottom geometry
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    geometry=$(xwininfo -id "$1")
+    local left=0 right=0 top=0 bottom=0 extents geometry
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    if [[ "$extents" == *=* ]]; then
+        read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
+        geometry=$(xwininfo -id "$1")
+    else
+        geometry=$(xwininfo -id "$(xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4}')")
+    fi
     awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
         /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /Width:/ {w = $2} /Height:/ {h = $2}

@@ -42,8 +42,8 @@ add_test(NAME option_buttons_tests COMMAND option_buttons_tests)
 set_tests_properties(option_buttons_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # A real X server with a real window manager, driven by synthetic key presses,
-# under openbox, and under metacity, which honours more of a window's requests.
-foreach(wm openbox metacity kwin_x11 xfwm4)
+# under openbox, metacity, KDE's KWin, XFCE's xfwm4 and i3, which tiles.
+foreach(wm openbox metacity kwin_x11 xfwm4 i3)
     add_test(NAME keyboard_session_${wm}
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}
                 ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
