@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Under a real window manager: the window opens with its frame filling the
-# work area at the size the manager gave it, and stays there; the manager
-# offers neither resizing nor maximizing it or its message boxes (nor
+# work area (or its tile) at the size the manager gave it, and stays there;
+# the manager offers neither resizing nor maximizing it or its message boxes (nor
 # minimizing, where the manager honours that request); the window is tied to
 # its desktop entry; a reading can be asked for and saved with the keyboard
 # alone; and, where the manager restores a window of fixed size, the restored
