@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Under a real window manager: the window opens with its frame filling the
 # work area (or its tile) at the size the manager gave it, and stays there;
-# the manager offers neither resizing nor maximizing it or its message boxes (nor
-# minimizing, where the manager honours that request); the window is tied to
-# its desktop entry; a reading can be asked for and saved with the keyboard
-# alone; and, where the manager restores a window of fixed size, the restored
-# window is the 634 x 455 px client below its menu bar, centred on the work
-# area. Run by desktop-session.sh, which names the manager in VELDRIM_WM.
+# the manager offers neither resizing nor maximizing it or its message boxes
+# (nor minimizing, where the manager honours that request); the window is
+# tied to its desktop entry; a reading can be asked for and saved with the
+# keyboard alone; and, where the manager restores a window of fixed size, the
+# restored window is the 634 x 455 px client below its menu bar, centred on
+# the work area. Run by desktop-session.sh, which names the manager in VELDRIM_WM.
 # Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
