@@ -4,22 +4,25 @@
 owners=()
 
 # Has xclip own selection $1 (clipboard or primary) with the data its further
-# options give, until another program takes the selection or it is ended.
+# options give, or its standard input, until another program takes the
+# selection or it is ended. Call it with its input redirected, never in a
+# pipeline, whose subshell would keep the owner's id to itself.
 own() {
     local selection=$1
     shift
-    xclip -quiet -selection "$selection" "$@" >/dev/null 2>&1 &
+    # Named, the input stays: a background command otherwise reads nothing.
+    xclip -quiet -selection "$selection" "$@" <&0 >/dev/null 2>&1 &
     owners+=($!)
 }
 
-# Waits until selection $1 offers target $2 (TARGETS lists it).
-wait_for_offer() {
-    for _ in $(seq 100); do
-        xclip -o -selection "$1" -target TARGETS 2>/dev/null | grep -qx "$2" && return
-        sleep 0.05
+# Whether selection $1 offers target $2 (TARGETS lists it).
+offers() { xclip -o -selection "$1" -target TARGETS 2>/dev/null | grep -qx "$2"; }
+
+# Whether every owner started has gone of its own accord.
+owners_gone() {
+    for pid in "${owners[@]}"; do
+        ! kill -0 "$pid" 2>/dev/null || return 1
     done
-    echo "FAIL: the $1 selection never offered $2"
-    exit 1
 }
 
 end_owners() {

@@ -27,6 +27,11 @@ cd "$work"
 clipboard_text=$'copied\r\ntext'
 selection_text=$'selected\r\nline'
 
+fail() {
+    echo "FAIL: $1"
+    exit 1
+}
+
 # The owners for each phase, once the program has handled the last one's
 # pastes.
 owners_for() {
@@ -38,33 +43,23 @@ owners_for() {
             convert -size 2x2 xc:red red.png
             for selection in clipboard primary; do
                 own "$selection" -target image/png -i red.png </dev/null
-                wait_for_offer "$selection" image/png
+                wait_until 5 offers "$selection" image/png || fail "no image in $selection"
             done ;;
         text)
-            printf '%s' "$clipboard_text" | own clipboard -i
-            printf '%s' "$selection_text" | own primary -i
-            wait_for_offer clipboard UTF8_STRING
-            wait_for_offer primary UTF8_STRING ;;
+            own clipboard -i < <(printf '%s' "$clipboard_text")
+            own primary -i < <(printf '%s' "$selection_text")
+            for selection in clipboard primary; do
+                wait_until 5 offers "$selection" UTF8_STRING || fail "no text in $selection"
+            done ;;
         gone)
             # Owners that serve one request, read once as soon as they are
             # up, and then are gone.
             for selection in clipboard primary; do
-                printf 'GONE' | own "$selection" -loops 1 -i
-                for _ in $(seq 100); do
-                    xclip -o -selection "$selection" >/dev/null 2>&1 && break
-                    sleep 0.05
-                done
+                own "$selection" -loops 1 -i < <(printf GONE)
+                wait_until 5 xclip -o -selection "$selection" >/dev/null 2>&1 ||
+                    fail "$selection was never read"
             done
-            for pid in "${owners[@]}"; do
-                for _ in $(seq 100); do
-                    kill -0 "$pid" 2>/dev/null || break
-                    sleep 0.05
-                done
-                if kill -0 "$pid" 2>/dev/null; then
-                    echo "FAIL: an owner for one request is still there after it"
-                    exit 1
-                fi
-            done
+            wait_until 5 owners_gone || fail "an owner for one request stayed"
             end_owners ;;
     esac
 }

@@ -105,13 +105,13 @@ random_step() {
             0)
                 draw_text
                 step="$selection owned: ${text@Q}"
-                printf '%s' "$text" | own "$selection" -i ;;
+                own "$selection" -i < <(printf '%s' "$text") ;;
             1)
                 step="$selection owned: an image"
                 own "$selection" -target image/png -i "$work/red.png" </dev/null ;;
             2)
                 step="$selection owned for one request"
-                printf 'once' | own "$selection" -loops 1 -i ;;
+                own "$selection" -loops 1 -i < <(printf once) ;;
             3)
                 step="owners gone"
                 end_owners ;;
