@@ -2,6 +2,10 @@
 // the dialog manager and the controls receive them from the keyboard.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <optional>
@@ -392,31 +396,40 @@ bool system_has_face(const wchar_t* face) {
     return found;
 }
 
-TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheMessageFont) {
+// The bold font as the font mapper really gives it, at every density: drawn
+// from outlines, its letters within a pixel of 13.5 points, bold. Where "MS
+// Sans Serif" is a bitmap face, as on Windows and under wine, that takes a
+// scalable sans-serif face in its place.
+TEST_F(WindowTest, CaptionsAreBoldThirteenAndAHalfPointsTheRestTheMessageFont) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     const UINT dpi = GetDpiForWindow(main());
     ASSERT_TRUE(
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi));
-    const bool has_ms_sans_serif = system_has_face(L"MS Sans Serif");
+    const int asked = MulDiv(18, static_cast<int>(dpi), 96);  // 13.5 pt
     TEXTMETRICW given{};
     const std::wstring face = face_given(control("Label1"), &given);
-    std::cout << "bold captions in \"" << to_utf8(face) << "\", " << given.tmHeight
-              << " px high, weight " << given.tmWeight << ", "
-              << (given.tmPitchAndFamily & TMPF_TRUETYPE ? "outline" : "bitmap")
-              << "; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
+    std::cout << "bold captions asked as \"" << to_utf8(font_of(control("Label1")).lfFaceName)
+              << "\" got \"" << to_utf8(face) << "\", letters "
+              << given.tmHeight - given.tmInternalLeading << " px high of " << asked
+              << " asked, weight " << given.tmWeight << ", "
+              << (given.tmPitchAndFamily & TMPF_VECTOR ? "outline" : "bitmap") << "; MS Sans Serif "
+              << (system_has_face(L"MS Sans Serif") ? "present" : "missing") << "\n";
+    const std::vector<std::wstring> faces = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Arial"};
     for (const layout::Control& c : layout::kControls) {
         SCOPED_TRACE(std::string(c.name));
         const LOGFONTW font = font_of(control(c.name));
         if (c.font == layout::Font::Bold) {
-            EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-            EXPECT_EQ(font.lfHeight, -MulDiv(18, static_cast<int>(dpi), 96));  // 13.5 pt
+            EXPECT_NE(std::find(faces.begin(), faces.end(), font.lfFaceName), faces.end())
+                << to_utf8(font.lfFaceName);
+            EXPECT_EQ(font.lfHeight, -asked);
             EXPECT_EQ(font.lfWeight, FW_BOLD);
             EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
             EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
-            if (has_ms_sans_serif) {
-                EXPECT_EQ(face_given(control(c.name)), L"MS Sans Serif");
-            }
+            face_given(control(c.name), &given);
+            EXPECT_TRUE(given.tmPitchAndFamily & TMPF_VECTOR) << "a bitmap face";
+            EXPECT_NEAR(given.tmHeight - given.tmInternalLeading, asked, 1);
+            EXPECT_GE(given.tmWeight, FW_BOLD);
         } else {
             EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
             EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
@@ -425,6 +438,7 @@ TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheM
     }
     for (const layout::Option& o : layout::kOptions) {
         EXPECT_STREQ(font_of(option(o.index)).lfFaceName, metrics.lfMessageFont.lfFaceName);
+        EXPECT_EQ(font_of(option(o.index)).lfHeight, metrics.lfMessageFont.lfHeight);
     }
 }
 
@@ -504,12 +518,36 @@ TEST_F(WindowTest, ArrowKeysMarkTheOptionsInTabOrderAndTheCategoryFollows) {
     EXPECT_EQ(GetFocus(), option(5));
 }
 
-TEST_F(WindowTest, TabIntoTheGroupKeepsMarkAndCategoryInStep) {
+// Windows' own radio buttons, when the keyboard brings them the focus while
+// unmarked, tell their parent BN_CLICKED and stay unmarked; wine's do not.
+// This does it for wine, counting in `clicks`.
+LRESULT CALLBACK click_on_focus_as_windows_does(HWND button, UINT message, WPARAM w, LPARAM l,
+                                                UINT_PTR, DWORD_PTR clicks) {
+    if (message == WM_SETFOCUS && SendMessageW(button, BM_GETCHECK, 0, 0) == BST_UNCHECKED) {
+        ++*reinterpret_cast<int*>(clicks);
+        SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+    }
+    return DefSubclassProc(button, message, w, l);
+}
+
+TEST_F(WindowTest, TabToAnUnmarkedOptionChoosesNoCategoryUntilItIsMarked) {
+    int clicks = 0;
+    for (const layout::Option& o : layout::kOptions) {
+        SetWindowSubclass(option(o.index), click_on_focus_as_windows_does, 0,
+                          reinterpret_cast<DWORD_PTR>(&clicks));
+    }
     SetFocus(control("sv"));
     press(VK_TAB);
     ASSERT_EQ(GetFocus(), option(1));
-    const bool marked = SendMessageW(option(1), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    EXPECT_EQ(window_->handlers().current_category().has_value(), marked);
+    ASSERT_EQ(clicks, 1) << "the unmarked button told no BN_CLICKED";
+    EXPECT_EQ(SendMessageW(option(1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_FALSE(window_->handlers().current_category()) << "a category no button shows";
+
+    press(VK_SPACE);
+    EXPECT_EQ(SendMessageW(option(1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_TRUE(window_->handlers().current_category());
+    EXPECT_EQ(*window_->handlers().current_category(), "LOVE");
 }
 
 // Enter and Esc press no button and never close the window, wherever the
@@ -667,7 +705,7 @@ TEST_P(WindowMenuCommands, ShowTheirMessageWithOnlyOkAndNoIcon) {
     EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK));
     EXPECT_EQ(boxes_[0].title, to_wide(m.title));
     EXPECT_EQ(boxes_[0].text, to_wide(m.text));
-    EXPECT_EQ(GetMenu(main()) != nullptr, true);
+    EXPECT_NE(GetMenu(main()), nullptr);
     EXPECT_EQ(text(Box::interp), "");
 }
 

@@ -8,6 +8,7 @@
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/message_box.h"
+#include "ui/win32/screen_density.h"
 #include "ui/win32/window_placement.h"
 
 namespace veldrim {
@@ -123,7 +124,7 @@ MainWindow::MainWindow() {
                     GetModuleHandleW(nullptr), this);
     create_menu_bar();
     create_controls();
-    scale_to(GetDpiForWindow(window_));
+    scale_to(win32::dpi_of(window_));
     last_focus_ = control(layout::box_name(layout::Box::quest));
 }
 
@@ -244,8 +245,10 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
 }
 
 // Menu commands come with no control; buttons with BN_CLICKED. An option
-// button's BN_CLICKED also comes when the keyboard marks it. Enter and Esc
-// come as IDOK and IDCANCEL, which no control has, and so do nothing.
+// button's BN_CLICKED also comes when the keyboard marks it, and on Windows
+// when the keyboard brings it the focus unmarked: only a marked one chooses.
+// Enter and Esc come as IDOK and IDCANCEL, which no control has, and so do
+// nothing.
 void MainWindow::on_command(int id, int notification, HWND from) {
     if (from == nullptr && notification == 0) {
         const auto position = static_cast<std::size_t>(id - win32::kFirstMenuId);
