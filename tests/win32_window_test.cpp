@@ -203,6 +203,47 @@ TEST_F(WindowTest, DeclaresPerMonitorDensityAwareness) {
               DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
+// The manifest as the program's resources hold it (this program has the same).
+std::string embedded_manifest() {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    if (found == nullptr) {
+        return {};
+    }
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+    return std::string(bytes, SizeofResource(nullptr, found));
+}
+
+OSVERSIONINFOW version_by(bool (*ask)(OSVERSIONINFOW&)) {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    ask(version);
+    return version;
+}
+
+TEST(Manifest, DeclaresLongPathsAndTheWindowsVersionsItWasBuiltFor) {
+    EXPECT_NE(
+        embedded_manifest().find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                                 "WindowsSettings\">true</longPathAware>"),
+        std::string::npos);
+    // Windows 8.1 and later tell a program not built for them that they are 8.
+    const OSVERSIONINFOW told = version_by([](OSVERSIONINFOW& v) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        return GetVersionExW(&v) != 0;
+#pragma GCC diagnostic pop
+    });
+    const OSVERSIONINFOW real = version_by([](OSVERSIONINFOW& v) {
+        using RtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+        const auto get = reinterpret_cast<RtlGetVersion>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+        return get && get(&v) == 0;
+    });
+    std::cout << "Windows " << real.dwMajorVersion << "." << real.dwMinorVersion << ", told "
+              << told.dwMajorVersion << "." << told.dwMinorVersion << "\n";
+    EXPECT_EQ(told.dwMajorVersion, real.dwMajorVersion);
+    EXPECT_EQ(told.dwMinorVersion, real.dwMinorVersion);
+}
+
 // --- Places, styles and fonts ------------------------------------------------
 
 RECT place_in_client(HWND main, HWND control) {

@@ -10,7 +10,11 @@ target_link_libraries(win32_window_cases PUBLIC veldrim_front_end journal_test_s
 add_executable(win32_window_tests)
 # Each program takes the resources itself: the window's icon and manifest.
 target_link_libraries(win32_window_tests PRIVATE win32_window_cases veldrim_resources)
-add_test(NAME win32_window_tests COMMAND win32_window_tests)
+# As Windows 10 and 11, which take the program's manifest at its word only
+# where it names them.
+add_test(NAME win32_window_tests
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_as_windows.sh win10 wine
+            $<TARGET_FILE:win32_window_tests>)
 
 # The program itself in wine's virtual desktop, driven by synthetic keys.
 add_test(NAME wine_keyboard_session
@@ -50,7 +54,7 @@ target_link_libraries(win32_window_tests_as_windows_7 PRIVATE win32_window_cases
                                                               veldrim_resources)
 add_test(NAME win32_window_tests_as_windows_7
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_at_dpi.sh 144
-            ${CMAKE_CURRENT_SOURCE_DIR}/wine_as_windows_7.sh
+            ${CMAKE_CURRENT_SOURCE_DIR}/wine_as_windows.sh win7
             wine $<TARGET_FILE:win32_window_tests_as_windows_7>)
 set_tests_properties(win32_window_tests_as_windows_7 PROPERTIES
     PASS_REGULAR_EXPRESSION "has 144 dots per inch.*\\[  PASSED  \\]"
