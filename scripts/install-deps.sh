@@ -9,9 +9,10 @@ test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool x11
                lintian devscripts)
 bench_packages=(libbenchmark-dev time)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
-# own fonts to run the tests, and NSIS for the installer.
+# own fonts to run the tests, NSIS for the installer and icoutils to read the
+# icons it shows.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis)
+                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis icoutils)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;

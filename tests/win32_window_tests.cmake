@@ -60,3 +60,8 @@ set_tests_properties(win32_window_tests_as_windows_7 PROPERTIES
     PASS_REGULAR_EXPRESSION "has 144 dots per inch.*\\[  PASSED  \\]"
     FAIL_REGULAR_EXPRESSION "FAILED"
     RESOURCE_LOCK wine_desktop)
+
+# For check-windows.sh: starts the program as the Start menu entry does.
+add_executable(win32_start_shortcut win32_start_shortcut.cpp)
+target_link_libraries(win32_start_shortcut PRIVATE veldrim_journal ole32 uuid)
+
