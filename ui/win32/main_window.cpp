@@ -91,13 +91,17 @@ RECT pixel_rect(const layout::Rect& place, UINT dpi) {
     return {left, top, left + pixels_at(place.width, dpi), top + pixels_at(place.height, dpi)};
 }
 
-// Controls are created unplaced; scale_to places them and gives their fonts.
-HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption,
-                  int id) {
-    return CreateWindowExW(kind.extended_style, kind.window_class, to_wide(caption).c_str(),
-                           WS_CHILD | WS_VISIBLE | kind.style | style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+// A child control at its place in pixels, with its font; the window is not
+// shown yet, so nothing is drawn.
+HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption, int id,
+                  const RECT& place, HFONT font) {
+    HWND child = CreateWindowExW(kind.extended_style, kind.window_class, to_wide(caption).c_str(),
+                                 WS_CHILD | WS_VISIBLE | kind.style | style, place.left, place.top,
+                                 place.right - place.left, place.bottom - place.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
 }
 
 // An option button's place from the client area's corner, in twips.
@@ -115,6 +119,10 @@ void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
+HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
+    return control.font == layout::Font::Bold ? fonts.bold() : fonts.message();
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -123,8 +131,9 @@ MainWindow::MainWindow() {
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     create_menu_bar();
-    create_controls();
-    scale_to(win32::dpi_of(window_));
+    const UINT dpi = win32::dpi_of(window_);
+    fonts_ = std::make_unique<WindowFonts>(dpi);
+    create_controls(dpi);
     last_focus_ = control(layout::box_name(layout::Box::quest));
 }
 
@@ -143,13 +152,15 @@ void MainWindow::create_menu_bar() {
     SetMenu(window_, bar);
 }
 
-// Created in tab order, which is the order the dialog manager's Tab takes.
-// Every control but the option buttons starts a group of its own, so that the
-// arrow keys move only among the options.
-void MainWindow::create_controls() {
+// Created in tab order, which is the order the dialog manager's Tab takes,
+// each at its place at `dpi` with its font. Every control but the option
+// buttons starts a group of its own, so that the arrow keys move only among
+// the options.
+void MainWindow::create_controls(UINT dpi) {
     for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
         HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
-                                  win32::control_id(control->name));
+                                  win32::control_id(control->name), pixel_rect(control->place, dpi),
+                                  font_of(*control, *fonts_));
         if (is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
@@ -157,7 +168,7 @@ void MainWindow::create_controls() {
             SetWindowSubclass(child, multi_line_box_procedure, 0, 0);
         }
         if (control->kind == layout::Kind::Frame) {
-            create_options();
+            create_options(dpi);
         }
     }
 }
@@ -165,21 +176,22 @@ void MainWindow::create_controls() {
 // The option buttons follow their frame, in their tab order, which is also
 // the order the arrow keys take. The first starts their group and is its tab
 // stop until one is marked.
-void MainWindow::create_options() {
+void MainWindow::create_options(UINT dpi) {
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0}, std::exchange(first, 0),
-                     option->caption, win32::option_id(option->index));
+                     option->caption, win32::option_id(option->index),
+                     pixel_rect(client_place(*option), dpi), fonts_->message());
     }
 }
 
-// Places every control at its twips and gives it its font, at `dpi`. The new
-// fonts are in place before the old ones go.
+// Moved to a screen of another density: every control to its twips in the
+// new pixels, with fonts of that density. The new fonts are in place before
+// the old ones go.
 void MainWindow::scale_to(UINT dpi) {
     auto fonts = std::make_unique<WindowFonts>(dpi);
     for (const layout::Control& c : layout::kControls) {
-        place(control(c.name), c.place, dpi,
-              c.font == layout::Font::Bold ? fonts->bold() : fonts->message());
+        place(control(c.name), c.place, dpi, font_of(c, *fonts));
     }
     for (const layout::Option& option : layout::kOptions) {
         place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,

@@ -44,8 +44,8 @@ class MainWindow : public WindowFace {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle_message(UINT message, WPARAM w, LPARAM l);
     void create_menu_bar();
-    void create_controls();
-    void create_options();
+    void create_controls(UINT dpi);
+    void create_options(UINT dpi);
     void scale_to(UINT dpi);
     void on_command(int id, int notification, HWND from);
     void move_focus(HWND target);
