@@ -18,21 +18,6 @@ work=$(mktemp -d)
 trap 'kill ${app_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 # A folder of the user's as a Unix path: windows_folder %APPDATA%
 windows_folder() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"; }
-# Waits up to 10 s for file $1 to be there, or to be gone.
-wait_for_file() {
-    for _ in $(seq 200); do
-        [ -e "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-wait_for_gone() {
-    for _ in $(seq 200); do
-        [ -e "$1" ] || return 0
-        sleep 0.05
-    done
-    return 1
-}
 
 step "Windows tests under wine"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

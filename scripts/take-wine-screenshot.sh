@@ -24,6 +24,5 @@ xdotool type --delay 20 "Should I take the new job?"
 # Tab to the option group (LOVE), arrow to MONEY, back to SEARCH, press it.
 xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Down
 xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-sleep 0.5
-import -window root -dither None -colors 64 "$picture"
+screenshot_when_still "$picture" -dither None -colors 64
 close_and_wait_for_end "$pid"

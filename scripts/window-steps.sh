@@ -26,3 +26,36 @@ close_and_wait_for_end() {
     fi
     wait "$1"
 }
+
+# Waits up to 10 seconds for file $1 to be there, or (wait_for_gone) to be
+# gone; fails after that.
+wait_for_file() {
+    for _ in $(seq 200); do
+        [ -e "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+wait_for_gone() {
+    for _ in $(seq 200); do
+        [ -e "$1" ] || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Writes a picture of the whole screen to $1 once the screen has stopped
+# changing (two captures in a row alike), converted with the options after it.
+screenshot_when_still() {
+    local picture=$1 still previous
+    shift
+    still=$(mktemp --suffix=.png) previous=$(mktemp --suffix=.png)
+    import -window root "$previous"
+    for _ in $(seq 50); do
+        import -window root "$still"
+        compare -metric AE "$previous" "$still" null: 2>/dev/null && break
+        mv "$still" "$previous"
+    done
+    convert "$still" "$@" "$picture"
+    rm -f "$still" "$previous"
+}
