@@ -90,7 +90,7 @@ save_a_reading_into_documents() {
     xdotool key --delay 80 Tab Tab Tab Tab Tab Tab space
     xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
     xdotool key --delay 80 Tab Tab Tab Tab space
-    wait_for_file "$documents/save.txt" || fail "no save.txt in Documents"
+    wait_until 10 test -e "$documents/save.txt" || fail "no save.txt in Documents"
     [ ! -e "$install_dir/save.txt" ] || fail "the save landed in the install folder"
     xdotool key alt+F4
     (cd "$documents" && wine "$build/tests/journal_record_check.exe" save.txt \
@@ -113,7 +113,7 @@ echo "the user's" >"$documents/save.txt"
 step "Uninstalling"
 # The uninstaller copies itself away and returns at once; wait for it.
 wine "$install_dir/Uninstall.exe" /S
-wait_for_gone "$install_dir" || fail "the uninstaller left $install_dir behind"
+wait_until 10 test ! -e "$install_dir" || fail "the uninstaller left $install_dir behind"
 [ ! -e "$start_menu/VELDRIM.lnk" ] || fail "the uninstaller left the Start menu entry"
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then
     fail "the uninstaller left its registry entry"

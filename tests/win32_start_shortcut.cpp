@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 
 namespace {
 

@@ -63,5 +63,5 @@ set_tests_properties(win32_window_tests_as_windows_7 PROPERTIES
 
 # For check-windows.sh: starts the program as the Start menu entry does.
 add_executable(win32_start_shortcut win32_start_shortcut.cpp)
-target_link_libraries(win32_start_shortcut PRIVATE veldrim_journal ole32 uuid)
+target_link_libraries(win32_start_shortcut PRIVATE veldrim_win32_text ole32 uuid)
 

@@ -24,7 +24,7 @@ xdotool type --delay 30 "Soon?"
 xdotool key --delay 80 Tab Tab Tab Tab Tab Tab space
 xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key --delay 80 Tab Tab Tab Tab space
-wait_for_file save.txt || { echo "FAIL: SAVE TEXT FILE wrote no save.txt"; exit 1; }
+wait_until 10 test -e save.txt || { echo "FAIL: SAVE TEXT FILE wrote no save.txt"; exit 1; }
 screenshot_when_still "$screenshot" -crop 660x520+0+0
 close_and_wait_for_end "$app_pid"
 wine "$check" save.txt $'Will I find love?\r\nSoon?' LOVE

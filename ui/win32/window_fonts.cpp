@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "journal/win32_text.h"
 #include "ui/control_layout.h"
 #include "ui/win32/screen_density.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 
