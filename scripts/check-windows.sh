@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build under wine: its tests, then the downloads as a user meets
 # them: the zip's files, the installer run silently, the program started as
-# its Start menu entry starts it and a reading saved by a plain name, and the
-# uninstaller. Run inside desktop-session.sh and wine-session.sh, as
+# its Start menu entry starts it and a reading saved by a plain name, the
+# uninstaller, and the installer once more through its pages, its last page
+# starting the program. Run inside desktop-session.sh and wine-session.sh, as
 # `make test` does. Usage: check-windows.sh BUILD_DIR
 set -euo pipefail
 
@@ -120,5 +121,43 @@ if wine reg query "$uninstall_key" >/dev/null 2>&1; then
 fi
 [ -f "$documents/save.txt" ] || fail "the uninstaller removed the user's journal"
 rm "$documents/save.txt"
+
+step "Installing through the installer's pages, and \"Run VELDRIM\" on the last"
+# Whether the screen now differs from picture $1.
+screen_differs_from() {
+    import -window root "$work/now.png"
+    ! compare -metric AE "$1" "$work/now.png" null: 2>/dev/null
+}
+# Presses Return on the page shown, once it is drawn whole, and waits for the
+# next page to show.
+next_page() {
+    screenshot_when_still "$work/page.png"
+    xdotool key Return
+    wait_until 10 screen_differs_from "$work/page.png" || fail "the installer stayed on a page"
+}
+veldrim_shown() { xdotool search --onlyvisible --name "^Tamsett's VELDRIM\$" >/dev/null; }
+wine "$installer" &
+app_pid=$!
+# Keys go where the pointer is: inside the installer's small window, on its
+# picture, away from its buttons.
+setup=$(find_window "VELDRIM Setup")
+xdotool mousemove --window "$setup" 60 100
+wait_until 5 pointer_over "$setup" || fail "the pointer did not reach the installer"
+next_page # Welcome
+next_page # License
+next_page # Install
+wait_until 30 wine reg query "$uninstall_key" /v EstimatedSize >/dev/null 2>&1 ||
+    fail "the installer did not finish installing"
+# The last page follows by itself; Finish, with "Run VELDRIM" ticked.
+for _ in $(seq 10); do
+    screenshot_when_still "$work/page.png"
+    xdotool key Return
+    wait_until 2 veldrim_shown && break
+done
+wait "$app_pid" || fail "the installer ended with status $?"
+veldrim_shown || fail "the installer's last page did not start VELDRIM"
+save_a_reading_into_documents
+wine "$install_dir/Uninstall.exe" /S
+wait_until 10 test ! -e "$install_dir" || fail "the uninstaller left $install_dir behind"
 
 step "Windows checks passed"
