@@ -135,7 +135,8 @@ next_page() {
     xdotool key Return
     wait_until 10 screen_differs_from "$work/page.png" || fail "the installer stayed on a page"
 }
-veldrim_shown() { xdotool search --onlyvisible --name "^Tamsett's VELDRIM\$" >/dev/null; }
+# (The installer's windows going meanwhile make xdotool complain.)
+veldrim_shown() { xdotool search --onlyvisible --name "^Tamsett's VELDRIM\$" >/dev/null 2>&1; }
 wine "$installer" &
 app_pid=$!
 # Keys go where the pointer is: inside the installer's small window, on its
