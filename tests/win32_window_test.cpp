@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -112,7 +113,10 @@ class WindowTest : public JournalTest {
         }
     }
 
-    HWND control(std::string_view name) const { return window_->control(name); }
+    HWND control(std::string_view name) const {
+        const auto row = std::ranges::find(layout::kControls, name, &layout::Control::name);
+        return row == layout::kControls.end() ? nullptr : window_->control(*row);
+    }
     HWND option(short index) const { return GetDlgItem(main(), win32::option_id(index)); }
     HWND main() const { return window_->handle(); }
 
@@ -228,7 +232,7 @@ void expect_places_at(HWND main, UINT dpi) {
         EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
     };
     for (const layout::Control& c : layout::kControls) {
-        expect_at(GetDlgItem(main, win32::control_id(c.name)), c.place, c.name);
+        expect_at(GetDlgItem(main, win32::control_id(c)), c.place, c.name);
     }
     const layout::Rect frame = layout::kControls[11].place;
     for (const layout::Option& o : layout::kOptions) {
@@ -504,12 +508,16 @@ TEST_F(WindowTest, ArrowKeysMarkTheOptionsInTabOrderAndTheCategoryFollows) {
     EXPECT_EQ(GetFocus(), option(5));
 }
 
+// Tab only moves the focus: the unmarked group's first button takes it,
+// but no button is marked and no category chosen.
 TEST_F(WindowTest, TabIntoTheGroupKeepsMarkAndCategoryInStep) {
     SetFocus(control("sv"));
     press(VK_TAB);
     ASSERT_EQ(GetFocus(), option(1));
-    const bool marked = SendMessageW(option(1), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    EXPECT_EQ(window_->handlers().current_category().has_value(), marked);
+    for (const layout::Option& o : layout::kOptions) {
+        EXPECT_EQ(SendMessageW(option(o.index), BM_GETCHECK, 0, 0), BST_UNCHECKED) << o.caption;
+    }
+    EXPECT_FALSE(window_->handlers().current_category().has_value());
 }
 
 // Enter and Esc press no button and never close the window, wherever the
