@@ -4,8 +4,6 @@
 
 namespace veldrim {
 
-void name_the_program() {
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.veldrim.Veldrim"));
-}
+void name_the_program() { QGuiApplication::setDesktopFileName(QStringLiteral(VELDRIM_APP_ID)); }
 
 }  // namespace veldrim
