@@ -4,6 +4,7 @@
 # uninstaller. Run inside desktop-session.sh and wine-session.sh, as
 # `make test` does. Usage: check-windows.sh BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/window-facts.sh"
 
 build=$(cd "$1" && pwd)
 step() { echo "==> $*"; }
@@ -34,7 +35,7 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VELDRIM
 step "Starting the installed program and closing its window"
 wine "$install_dir/veldrim.exe" &
 app_pid=$!
-wine "$find_window" "Tamsett's VELDRIM" close || fail "the installed program showed no window"
+wine "$find_window" "$window_caption" close || fail "the installed program showed no window"
 wait "$app_pid" || fail "the installed program ended with status $?"
 
 step "Uninstalling"

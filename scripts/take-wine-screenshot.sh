@@ -6,17 +6,18 @@ set -euo pipefail
 veldrim=$(cd "$1" && pwd)/app/veldrim.exe
 docs=$(cd "$(dirname "$0")/../docs" && pwd)
 . "$(dirname "$0")/window-steps.sh"
+. "$(dirname "$0")/window-facts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 wine "$veldrim" &
 pid=$!
-point_at_wine_window "$(find_window "Tamsett's VELDRIM")"
+point_at_wine_window "$(find_window "$window_caption")"
 xdotool type --delay 20 "Should I take the new job?"
 # Tab to the option group (LOVE), arrow to MONEY, back to SEARCH, press it.
-xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Down
-xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+xdotool key --delay 80 $(tab_keys quest op) Down
+xdotool key --delay 80 $(tab_keys op search) space
 sleep 0.5
 import -window root -dither None -colors 64 "$docs/window-wine.png"
 close_and_wait_for_end "$pid"

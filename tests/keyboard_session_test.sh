@@ -8,6 +8,7 @@
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
 . "$(dirname "$0")/../scripts/window-steps.sh"
+. "$(dirname "$0")/../scripts/window-facts.sh"
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -15,7 +16,7 @@ cd "$work"
 "$veldrim" &
 app_pid=$!
 
-window=$(find_window "Tamsett's VELDRIM")
+window=$(find_window "$window_caption")
 xdotool windowactivate --sync "$window"
 
 # The actions a manager offers must leave out resizing and maximizing, and
@@ -67,9 +68,9 @@ xdotool type --delay 20 "Will I find love?"
 xdotool key alt+s alt+q
 xdotool key Return
 xdotool type --delay 20 "Soon?"
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
-xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-xdotool key --delay 50 Tab Tab Tab Tab space
+xdotool key --delay 50 $(tab_keys quest op) space
+xdotool key --delay 50 $(tab_keys op search) space
+xdotool key --delay 50 $(tab_keys search sv) space
 import -window root "$screenshot"
 close_and_wait_for_end "$app_pid"
 "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
