@@ -7,12 +7,14 @@ set_target_properties(main_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(main_window_tests PRIVATE veldrim_front_end Qt6::Test)
 add_test(NAME main_window_tests COMMAND main_window_tests)
 set_tests_properties(main_window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(main_window_tests PROPERTIES LABELS gui)
 # High-density screens: the same checks at Qt's scale factors, on a screen
 # large enough to hold the scaled window.
 foreach(scale 1.25 1.5 2)
     add_test(NAME main_window_tests_at_${scale} COMMAND main_window_tests)
     set_tests_properties(main_window_tests_at_${scale} PROPERTIES ENVIRONMENT
         "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
+    set_tests_properties(main_window_tests_at_${scale} PROPERTIES LABELS gui)
 endforeach()
 
 # A real X server with a real window manager, driven by synthetic key presses,
@@ -24,6 +26,7 @@ foreach(wm openbox metacity)
                 $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
                 ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png)
     set_tests_properties(keyboard_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+    set_tests_properties(keyboard_session_${wm} PROPERTIES LABELS session)
 endforeach()
 
 # Wayland compositors, which alone place and size a window: weston with its
@@ -39,6 +42,7 @@ foreach(session "weston;1280x992" "mutter;1280x1024")
                 $<TARGET_FILE:wayland_window_tests>)
     set_tests_properties(wayland_session_${compositor} PROPERTIES TIMEOUT 60
         SKIP_RETURN_CODE 77 ENVIRONMENT "VELDRIM_MAXIMIZED_SIZE=${maximized_size}")
+    set_tests_properties(wayland_session_${compositor} PROPERTIES LABELS session)
     if(VELDRIM_SANITIZE)
         # The graphics drivers the Wayland platform loads are unloaded again
         # before the leak check runs, so their leftovers cannot be told apart
@@ -59,4 +63,5 @@ if(CLANG_FORMAT)
         ${PROJECT_SOURCE_DIR}/packaging/*.[ch]*)
     list(FILTER formatted_sources INCLUDE REGEX "\\.(cpp|h)$")
     add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
+    set_tests_properties(clang_format PROPERTIES LABELS unit)
 endif()

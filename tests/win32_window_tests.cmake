@@ -6,6 +6,7 @@ add_executable(win32_window_tests win32_window_test.cpp)
 target_link_libraries(win32_window_tests PRIVATE veldrim_front_end veldrim_resources
                                                  journal_test_support GTest::gtest_main)
 add_test(NAME win32_window_tests COMMAND win32_window_tests)
+set_tests_properties(win32_window_tests PROPERTIES LABELS gui)
 
 # The program itself in wine's virtual desktop, driven by synthetic keys.
 add_test(NAME wine_keyboard_session
@@ -13,6 +14,7 @@ add_test(NAME wine_keyboard_session
             $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
             ${CMAKE_CURRENT_BINARY_DIR}/wine_keyboard_session.png)
 set_tests_properties(wine_keyboard_session PROPERTIES TIMEOUT 90)
+set_tests_properties(wine_keyboard_session PROPERTIES LABELS session)
 
 # Windows of two tests in one desktop would take each other's focus, and the
 # density is the whole desktop's.
@@ -27,3 +29,4 @@ set_tests_properties(win32_window_tests_at_144_dpi PROPERTIES
     PASS_REGULAR_EXPRESSION "has 144 dots per inch(.|\n)*\\[  PASSED  \\]"
     FAIL_REGULAR_EXPRESSION "FAILED"
     RESOURCE_LOCK wine_desktop)
+set_tests_properties(win32_window_tests_at_144_dpi PROPERTIES LABELS gui)
