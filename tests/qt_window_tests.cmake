@@ -8,6 +8,15 @@ target_link_libraries(main_window_tests PRIVATE veldrim_front_end Qt6::Test)
 add_test(NAME main_window_tests COMMAND main_window_tests)
 set_tests_properties(main_window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 set_tests_properties(main_window_tests PROPERTIES LABELS gui)
+# The program's style, in a process of its own that nothing else has loaded
+# plugins into.
+add_executable(quiet_style_tests quiet_style_test.cpp)
+set_target_properties(quiet_style_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(quiet_style_tests PRIVATE veldrim_front_end Qt6::Test)
+add_test(NAME quiet_style_tests COMMAND quiet_style_tests)
+set_tests_properties(quiet_style_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    LABELS gui)
+
 # High-density screens: the same checks at Qt's scale factors, on a screen
 # large enough to hold the scaled window.
 foreach(scale 1.25 1.5 2)
