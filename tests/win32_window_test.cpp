@@ -675,7 +675,14 @@ TEST_P(WindowMenuCommands, ShowTheirMessageWithOnlyOkAndNoIcon) {
     EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK));
     EXPECT_EQ(boxes_[0].title, to_wide(m.title));
     EXPECT_EQ(boxes_[0].text, to_wide(m.text));
-    EXPECT_EQ(GetMenu(main()) != nullptr, true);
+    // The command ran at once: the bar holds no drop-down list, and none is open.
+    HMENU bar = GetMenu(main());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        EXPECT_EQ(GetSubMenu(bar, i), nullptr) << "item " << i;
+    }
+    const HWND drop_down = FindWindowW(L"#32768", nullptr);
+    EXPECT_TRUE(drop_down == nullptr || !IsWindowVisible(drop_down));
     EXPECT_EQ(text(Box::interp), "");
 }
 
