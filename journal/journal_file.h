@@ -1,6 +1,7 @@
 // Appending a reading to the journal file the user names.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,9 +26,13 @@ class JournalError : public std::runtime_error {
     std::string reason_;
 };
 
+// How long a save waits, in all, for a pipe or terminal to take the record.
+inline constexpr int kJournalPatienceSeconds = 5;
+
 // Appends one record to `file`, creating the file when it is missing. The name
 // is used as typed: no extension or directory is added, so a bare name refers
-// to the working directory. A name holding a NUL character is refused.
+// to the working directory. A name holding a NUL character is refused, and on
+// Windows so is a name that the system would take for a device or a stream.
 //
 // Each item of the record is written alone, with no line end of its own, so a
 // record is: the question, CR LF, CR LF, the interpretation, CR LF. The texts
@@ -35,16 +40,20 @@ class JournalError : public std::runtime_error {
 // converted to the system's ANSI code page, and a text holding a character
 // that code page cannot store is refused rather than written with a stand-in.
 //
-// The whole record goes out in one append, so saves from several programs to
-// the same local file never interleave. Returns once the record is flushed to
+// The record goes out in one append, so saves from several programs to the
+// same local file never interleave. Returns once the record is flushed to
 // storage; throws JournalError when opening, converting, writing, flushing or
 // closing fails, and when a pipe or terminal has not taken the whole record
-// within kJournalPatienceSeconds. Nothing stays open between saves, and no
-// signal reaches the caller.
-void append_reading(const std::filesystem::path& file, std::string_view question,
-                    std::string_view interpretation);
-
-// How long a save waits, in all, for a pipe or terminal to take the record.
-inline constexpr int kJournalPatienceSeconds = 5;
+// within `patience`. Nothing stays open between saves, and no signal reaches
+// the caller.
+//
+// A failed save leaves a regular file as it found it: the part of the record
+// already written is cut off again and a file the save itself created is
+// removed, unless another program has appended after it meanwhile, whose
+// record is never cut. The reason then says whether the file is unchanged or
+// part of the reading stayed in it.
+void append_reading(
+    const std::filesystem::path& file, std::string_view question, std::string_view interpretation,
+    std::chrono::milliseconds patience = std::chrono::seconds(kJournalPatienceSeconds));
 
 }  // namespace veldrim

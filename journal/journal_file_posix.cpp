@@ -14,6 +14,7 @@
 
 #include "journal/journal_file.h"
 #include "journal/journal_record.h"
+#include "journal/open_reason_posix.h"
 
 namespace veldrim {
 namespace {
@@ -24,19 +25,7 @@ using Clock = std::chrono::steady_clock;
     throw JournalError(visible_name(file.native()), std::move(reason));
 }
 
-[[noreturn]] void fail_with_errno(const std::filesystem::path& file, int error) {
-    fail(file, std::system_category().message(error));
-}
-
-// Opening a FIFO without blocking answers ENXIO when nobody reads it, which
-// the system words as "No such device or address".
-[[noreturn]] void fail_to_open(const std::filesystem::path& file, int error) {
-    struct stat status;
-    if (error == ENXIO && ::stat(file.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) {
-        fail(file, "No program is reading from it");
-    }
-    fail_with_errno(file, error);
-}
+std::string message_of(int error) { return std::system_category().message(error); }
 
 // Closes the descriptor on every way out. The destructor only runs when an
 // error is already being reported, so a second error from close is dropped
@@ -94,47 +83,158 @@ class SigpipeHeld {
     bool was_pending_ = false;
 };
 
+constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// Opens `file` for appending, creating it when missing, and tells whether
+// this call created it: a failed save removes a file of its own making and no
+// other. An existing file opens at the first try; another program may create
+// or remove the file between the two opens, so they are tried again, and a
+// symbolic link to a missing file, which only opens with O_CREAT, is at last
+// followed as a plain append would.
+//
+// Without blocking, so that a FIFO nobody reads fails at once rather than
+// hanging the window; a regular file is unaffected. Never the program's
+// controlling terminal, should the name be a terminal's.
+int open_for_appending(const std::filesystem::path& file, bool& created) {
+    created = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int descriptor = ::open(file.c_str(), kOpenFlags);
+        if (descriptor >= 0 || errno != ENOENT) {
+            return descriptor;
+        }
+        descriptor = ::open(file.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666);
+        if (descriptor >= 0 || errno != EEXIST) {
+            created = descriptor >= 0;
+            return descriptor;
+        }
+    }
+    return ::open(file.c_str(), kOpenFlags | O_CREAT, 0666);
+}
+
+// Where this save's bytes went in a regular file, so that a failed save can
+// cut them off again. O_APPEND moves the offset to the end of the file before
+// each write, so the offset after a write, less the bytes it took, is where
+// that write began, wherever other programs' appends had moved the end.
+class RecordPlace {
+  public:
+    RecordPlace(int descriptor, bool created) : descriptor_(descriptor), created_(created) {}
+
+    // After each write that took `bytes` (more than none). A pipe or terminal
+    // has no offset to tell.
+    void wrote(std::size_t bytes) {
+        const off_t size = static_cast<off_t>(bytes);
+        const off_t after = traceable_ ? ::lseek(descriptor_, 0, SEEK_CUR) : -1;
+        if (after < 0) {
+            traceable_ = false;
+        } else if (written_ == 0) {
+            start_ = after - size;
+        } else if (after - size != end_) {
+            traceable_ = false;  // another program's append came between two parts
+        }
+        end_ = after;
+        written_ += bytes;
+    }
+
+    // Takes this save's bytes out of the file again, and its file away when
+    // the save created it. Only while the end of the file is still where this
+    // save's last write left it: whatever follows is another program's. (An
+    // append landing between that look and the cut, microseconds apart, would
+    // be lost; the system offers no cut that checks the end itself.) Gives
+    // what is left.
+    Leftover undo(const std::filesystem::path& file) {
+        const Leftover failed = written_ == 0 ? Leftover::Nothing : Leftover::Part;
+        if (!traceable_ || (written_ == 0 && !created_)) {
+            return failed;
+        }
+        struct stat status;
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_size != end_) {
+            return failed;
+        }
+        if (created_ && start_ == 0 && still_named_by(file, status) &&
+            ::unlink(file.c_str()) == 0) {
+            return Leftover::Removed;
+        }
+        if (written_ == 0) {
+            return Leftover::LeftEmpty;  // created, and could not be removed
+        }
+        while (::ftruncate(descriptor_, start_) != 0) {
+            if (errno != EINTR) {
+                return Leftover::Part;
+            }
+        }
+        // The cut should reach storage as the cut-off bytes may have; the file
+        // as seen is restored whether or not this succeeds.
+        ::fsync(descriptor_);
+        return created_ && start_ == 0 ? Leftover::LeftEmpty : Leftover::Restored;
+    }
+
+  private:
+    // The name may have been given to another file meanwhile.
+    static bool still_named_by(const std::filesystem::path& file, const struct stat& opened) {
+        struct stat named;
+        return ::lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+               named.st_ino == opened.st_ino;
+    }
+
+    int descriptor_;
+    bool created_;
+    bool traceable_ = true;  // until a write's place cannot be told
+    std::size_t written_ = 0;
+    off_t start_ = 0;  // where the first written byte went
+    off_t end_ = 0;    // just after the last one
+};
+
 // Waits until `descriptor` takes data again or reports why it cannot, but
 // never past `deadline`: a pipe nobody drains must not freeze the window.
-void wait_until_writable(const std::filesystem::path& file, int descriptor,
-                         Clock::time_point deadline) {
+// Gives why the wait failed, or nothing.
+std::string wait_until_writable(int descriptor, Clock::time_point deadline,
+                                std::chrono::milliseconds patience) {
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
-            fail(file, reasons::timed_out());
+            return reasons::timed_out(patience);
         }
         pollfd request{descriptor, POLLOUT, 0};
         const int ready = ::poll(&request, 1, static_cast<int>(left.count()));
         if (ready > 0) {
-            return;  // writable, or an error that the next write reports
+            return {};  // writable, or an error that the next write reports
         }
         if (ready < 0 && errno != EINTR) {
-            fail_with_errno(file, errno);
+            return message_of(errno);
         }
     }
 }
 
-void write_all(const std::filesystem::path& file, int descriptor, std::string_view bytes) {
+// Writes all of `bytes`, telling `place` where each part went; gives why it
+// could not, or nothing.
+std::string write_all(int descriptor, std::string_view bytes, RecordPlace& place,
+                      std::chrono::milliseconds patience) {
     const SigpipeHeld held;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(kJournalPatienceSeconds);
+    const Clock::time_point deadline = Clock::now() + patience;
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written > 0) {
+            place.wrote(static_cast<std::size_t>(written));
             bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (written == 0) {
-            fail(file, std::string(reasons::kNothingWritten));
+            return std::string(reasons::kNothingWritten);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            wait_until_writable(file, descriptor, deadline);
+            if (std::string problem = wait_until_writable(descriptor, deadline, patience);
+                !problem.empty()) {
+                return problem;
+            }
         } else if (errno != EINTR) {
-            fail_with_errno(file, errno);
+            return message_of(errno);
         }
     }
+    return {};
 }
 
 }  // namespace
 
 void append_reading(const std::filesystem::path& file, std::string_view question,
-                    std::string_view interpretation) {
+                    std::string_view interpretation, std::chrono::milliseconds patience) {
     // The system would stop reading the name at a NUL and save elsewhere.
     if (file.native().find('\0') != std::string::npos) {
         fail(file, std::string(reasons::kNulInName));
@@ -143,25 +243,31 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     try {
         record = build_record(question, interpretation);
     } catch (const std::bad_alloc&) {
-        fail_with_errno(file, ENOMEM);
+        fail(file, message_of(ENOMEM));
     }
 
-    // Without blocking, so that a FIFO nobody reads fails at once rather
-    // than hanging the window; a regular file is unaffected. Never the
-    // program's controlling terminal, should the name be a terminal's.
-    OpenFile out(::open(file.c_str(),
-                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    bool created = false;
+    OpenFile out(open_for_appending(file, created));
     if (out.descriptor() < 0) {
-        fail_to_open(file, errno);
+        fail(file, open_failure_reason(file, errno));
     }
-    write_all(file, out.descriptor(), record);
+    RecordPlace place(out.descriptor(), created);
+    std::string problem = write_all(out.descriptor(), record, place, patience);
     // A special file such as /dev/null or a pipe has no storage to flush and
     // answers EINVAL; its bytes have already gone where that file sends them.
-    if (::fsync(out.descriptor()) != 0 && errno != EINVAL) {
-        fail_with_errno(file, errno);
+    // A flush that fails leaves it unknown whether the record reached storage,
+    // though the file shows it whole: it is cut off like a short write's part,
+    // so that the report holds and saving again gives one record, not two.
+    if (problem.empty() && ::fsync(out.descriptor()) != 0 && errno != EINVAL) {
+        problem = message_of(errno);
     }
+    if (!problem.empty()) {
+        fail(file, reasons::with_leftover(problem, place.undo(file)));
+    }
+    // After the flush there is nothing left to cut through the descriptor
+    // that close has released.
     if (const int error = out.close(); error != 0) {
-        fail_with_errno(file, error);
+        fail(file, reasons::with_leftover(message_of(error), Leftover::Unknown));
     }
 }
 

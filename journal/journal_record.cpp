@@ -36,8 +36,60 @@ std::string visible_name(std::string_view name) {
     return shown;
 }
 
-std::string reasons::timed_out() {
-    return "Nothing took the text within " + std::to_string(kJournalPatienceSeconds) + " seconds";
+namespace {
+
+// Seconds as a person writes them: "5 seconds", "1 second", "0.25 seconds".
+std::string seconds_in_words(std::chrono::milliseconds span) {
+    const long long milliseconds = span.count();
+    std::string number = std::to_string(milliseconds / 1000);
+    if (const long long fraction = milliseconds % 1000; fraction != 0) {
+        std::string digits = std::to_string(1000 + fraction).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        number += "." + digits;
+    }
+    return number + (milliseconds == 1000 ? " second" : " seconds");
+}
+
+struct LeftoverWords {
+    Leftover leftover;
+    std::string_view words;
+};
+
+constexpr LeftoverWords kLeftoverWords[] = {
+    {Leftover::Nothing, ""},
+    {Leftover::Restored, "The reading was not saved, and the file is unchanged"},
+    {Leftover::Removed, "The reading was not saved, and no file was left behind"},
+    {Leftover::LeftEmpty, "The reading was not saved; the file it made is left empty"},
+    {Leftover::Part, "Part of the reading was written"},
+    {Leftover::Unknown, "The reading may have been written all the same"},
+};
+
+}  // namespace
+
+std::string reasons::no_such_folder(char separator) {
+    const std::string quoted = std::string("\"") + separator + "\"";
+    return "A name ending in " + quoted + " names a folder, and there is no folder of that name; " +
+           "leave out the " + quoted + " to save to a new file";
+}
+
+std::string reasons::separator_after_a_file(char separator) {
+    const std::string quoted = std::string("\"") + separator + "\"";
+    return "The " + quoted + " at the end asks for a folder, but this name is a file's; leave " +
+           "out the " + quoted + " to add to that file";
+}
+
+std::string reasons::timed_out(std::chrono::milliseconds patience) {
+    return "Nothing took the text within " + seconds_in_words(patience);
+}
+
+std::string reasons::with_leftover(std::string_view reason, Leftover leftover) {
+    std::string text(reason);
+    for (const LeftoverWords& row : kLeftoverWords) {
+        if (row.leftover == leftover && !row.words.empty()) {
+            text.append(". ").append(row.words);
+        }
+    }
+    return text;
 }
 
 }  // namespace veldrim

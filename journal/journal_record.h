@@ -2,6 +2,7 @@
 // wording of the reasons that are the program's own.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,29 @@ std::string build_record(std::string_view question, std::string_view interpretat
 // system would cut short reads as what was typed.
 std::string visible_name(std::string_view name);
 
+// What a save that failed once the file was open left in it.
+enum class Leftover {
+    Nothing,    // nothing had been written: the reason alone says it all
+    Restored,   // what was written is cut off again
+    Removed,    // the file the save created is gone again
+    LeftEmpty,  // the file the save created stays, empty
+    Part,       // some of the record stays where it went
+    Unknown,    // the record went out whole, but the system then reported a failure
+};
+
 namespace reasons {
 inline constexpr std::string_view kNulInName = "The name holds a NUL character";
 inline constexpr std::string_view kPipe = "It is a pipe, which the journal cannot write to";
 inline constexpr std::string_view kNotUtf8 = "The text is not valid UTF-8";
 inline constexpr std::string_view kNothingWritten = "The system wrote nothing and gave no reason";
-std::string timed_out();
+inline constexpr std::string_view kFolder = "It is a folder, not a file";
+// For a name that ends in `separator` (a slash or a backslash), as a
+// folder's may: when nothing goes by that name, and when a file does.
+std::string no_such_folder(char separator);
+std::string separator_after_a_file(char separator);
+std::string timed_out(std::chrono::milliseconds patience);
+// `reason`, followed by what the failed save left in the file.
+std::string with_leftover(std::string_view reason, Leftover leftover);
 }  // namespace reasons
 
 }  // namespace veldrim

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {

@@ -1,6 +1,7 @@
-// The journal's failure paths that no real file reliably takes: write, fsync
-// and close are wrapped at link time (--wrap) and operator new is replaced,
-// each failing only while a test has armed it around one save.
+// The journal's failure paths that no real file reliably takes: write, fsync,
+// close, ftruncate and unlink are wrapped at link time (--wrap) and operator
+// new is replaced, each failing only while a test has armed it around one save.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,11 +23,16 @@ namespace {
 // What the wrapped calls do while armed; all zero is the real call alone.
 struct Faults {
     bool armed = false;
-    std::optional<std::size_t> write_limit;  // bytes in all, after which write returns 0
+    std::optional<std::size_t> write_limit;  // bytes in all, after which write fails
+    int write_error = 0;                     // how: with this error, or 0 by returning 0
     std::size_t write_chunk = 0;             // at most this many bytes a write, 0: any
     int interrupted_writes = 0;              // writes that fail with EINTR first
+    std::string other_first;                 // another program appends this before the save
+    std::string other_between;               // and this just after the save's first write
     int fsync_error = 0;                     // fsync fails with this, having done nothing
     int close_error = 0;                     // close closes, then fails with this
+    int ftruncate_error = 0;                 // ftruncate fails with this, having done nothing
+    int unlink_error = 0;                    // unlink fails with this, having done nothing
     std::optional<std::size_t> new_limit;    // larger allocations throw bad_alloc
 
     std::size_t written = 0;
@@ -41,7 +47,31 @@ extern "C" {
 ssize_t __real_write(int descriptor, const void* data, std::size_t size);
 int __real_fsync(int descriptor);
 int __real_close(int descriptor);
+int __real_ftruncate(int descriptor, off_t length);
+int __real_unlink(const char* name);
+}
 
+namespace {
+
+// Another program's append to the file behind `descriptor`, through a
+// description of its own, as a second process would make.
+void append_as_another_program(int descriptor, std::string& bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    const std::string name = "/proc/self/fd/" + std::to_string(descriptor);
+    const int other = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (other < 0 ||
+        __real_write(other, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        std::abort();
+    }
+    __real_close(other);
+    bytes.clear();
+}
+
+}  // namespace
+
+extern "C" {
 ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
     if (!faults.armed) {
         return __real_write(descriptor, data, size);
@@ -51,10 +81,12 @@ ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
         errno = EINTR;
         return -1;
     }
+    append_as_another_program(descriptor, faults.other_first);
     if (faults.write_limit) {
         size = std::min(size, *faults.write_limit - faults.written);
         if (size == 0) {
-            return 0;
+            errno = faults.write_error;
+            return faults.write_error == 0 ? 0 : -1;
         }
     }
     if (faults.write_chunk != 0) {
@@ -63,8 +95,25 @@ ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
     const ssize_t written = __real_write(descriptor, data, size);
     if (written > 0) {
         faults.written += static_cast<std::size_t>(written);
+        append_as_another_program(descriptor, faults.other_between);
     }
     return written;
+}
+
+int __wrap_ftruncate(int descriptor, off_t length) {
+    if (faults.armed && faults.ftruncate_error != 0) {
+        errno = faults.ftruncate_error;
+        return -1;
+    }
+    return __real_ftruncate(descriptor, length);
+}
+
+int __wrap_unlink(const char* name) {
+    if (faults.armed && faults.unlink_error != 0) {
+        errno = faults.unlink_error;
+        return -1;
+    }
+    return __real_unlink(name);
 }
 
 int __wrap_fsync(int descriptor) {
@@ -138,13 +187,20 @@ class Armed {
 };
 
 constexpr const char* kRecord = "Question\r\n\r\nI\r\n";
+constexpr const char* kOld = "Old?\r\n\r\nOld\r\n";
+
+// What a failed save leaves, as the user reads it.
+constexpr const char* kUnchanged = ". The reading was not saved, and the file is unchanged";
+constexpr const char* kNoFile = ". The reading was not saved, and no file was left behind";
+constexpr const char* kPart = ". Part of the reading was written";
 
 struct InjectedCase {
     const char* label;
+    std::optional<std::string> before;  // the journal's bytes, or none: no file yet
     Faults plan;
-    const char* reason;      // nullptr: the save succeeds
-    std::string file_holds;  // afterwards
-    int closes = 1;          // close is never retried
+    std::string reason;                     // empty: the save succeeds
+    std::optional<std::string> file_holds;  // afterwards; none: no file
+    int closes = 1;                         // close is never retried
 };
 
 void PrintTo(const InjectedCase& c, std::ostream* out) { *out << c.label; }
@@ -155,11 +211,20 @@ Faults plan(void (*set)(Faults&)) {
     return f;
 }
 
+// Five bytes of the record, then the disk is full.
+void part_then_full(Faults& f) {
+    f.write_limit = 5;
+    f.write_error = ENOSPC;
+}
+
 class JournalInjectedFaultTest : public JournalTest,
                                  public ::testing::WithParamInterface<InjectedCase> {};
 
-TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndClosesTheFile) {
+TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndLeavesTheFileAsItWas) {
     const InjectedCase& c = GetParam();
+    if (c.before) {
+        write_file("save.txt", *c.before);
+    }
     const long handles = open_handle_count();
     std::optional<std::string> reason;
     {
@@ -170,37 +235,98 @@ TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndClosesTheFile) {
             reason = error.what();
         }
     }
-    if (c.reason) {
-        EXPECT_EQ(reason, "Could not save to \"save.txt\": "s + c.reason);
-    } else {
+    if (c.reason.empty()) {
         EXPECT_EQ(reason, std::nullopt);
+    } else {
+        EXPECT_EQ(reason, "Could not save to \"save.txt\": " + c.reason);
     }
     EXPECT_EQ(faults.closes, c.closes);
     EXPECT_EQ(open_handle_count(), handles);
-    EXPECT_EQ(read_file("save.txt"), c.file_holds);
+    if (c.file_holds) {
+        EXPECT_EQ(read_file("save.txt"), *c.file_holds);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists("save.txt"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Injected, JournalInjectedFaultTest,
     ::testing::Values(
-        InjectedCase{"WriteTakesNothing", plan([](Faults& f) { f.write_limit = 0; }),
+        InjectedCase{"ShortWrites", kOld, plan([](Faults& f) { f.write_chunk = 3; }), "",
+                     kOld + "Question\r\n\r\nI\r\n"s},
+        InjectedCase{"InterruptedWrites", std::nullopt,
+                     plan([](Faults& f) { f.interrupted_writes = 2; }), "", kRecord},
+        InjectedCase{"MemoryCapTheRecordFitsUnder", std::nullopt,
+                     plan([](Faults& f) { f.new_limit = 1 << 20; }), "", kRecord},
+        // Nothing was written to a file that was there: nothing to say about it.
+        InjectedCase{"WriteTakesNothing", kOld, plan([](Faults& f) { f.write_limit = 0; }),
+                     "The system wrote nothing and gave no reason", kOld},
+        InjectedCase{"WriteTakesNothingOfANewFile", std::nullopt,
+                     plan([](Faults& f) { f.write_limit = 0; }),
+                     "The system wrote nothing and gave no reason"s + kNoFile, std::nullopt},
+        InjectedCase{"WriteStopsPartWay", kOld, plan([](Faults& f) { f.write_limit = 5; }),
+                     "The system wrote nothing and gave no reason"s + kUnchanged, kOld},
+        InjectedCase{"DiskFullPartWay", kOld, plan(part_then_full),
+                     "No space left on device"s + kUnchanged, kOld},
+        InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
+                     "No space left on device"s + kNoFile, std::nullopt},
+        // An empty file that was there is the user's, and stays.
+        InjectedCase{"WriteTakesNothingOfAnEmptyFile", "",
+                     plan([](Faults& f) { f.write_limit = 0; }),
                      "The system wrote nothing and gave no reason", ""},
-        InjectedCase{"WriteStopsPartWay", plan([](Faults& f) { f.write_limit = 5; }),
-                     "The system wrote nothing and gave no reason", "Quest"},
-        InjectedCase{"ShortWrites", plan([](Faults& f) { f.write_chunk = 3; }), nullptr, kRecord},
-        InjectedCase{"InterruptedWrites", plan([](Faults& f) { f.interrupted_writes = 2; }),
-                     nullptr, kRecord},
-        InjectedCase{"FsyncFails", plan([](Faults& f) { f.fsync_error = EIO; }),
-                     "Input/output error", kRecord},
-        InjectedCase{"CloseFails", plan([](Faults& f) { f.close_error = ENOSPC; }),
-                     "No space left on device", kRecord},
-        InjectedCase{"FsyncAndCloseFail", plan([](Faults& f) {
+        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full),
+                     "No space left on device"s + kUnchanged, ""},
+        // The record begins after the other program's, which stays.
+        InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld, plan([](Faults& f) {
+                         part_then_full(f);
+                         f.other_first = "Other\r\n";
+                     }),
+                     "No space left on device"s + kUnchanged, kOld + "Other\r\n"s},
+        InjectedCase{"DiskFullAfterAnotherProgramsAppendToTheNewFile", std::nullopt,
+                     plan([](Faults& f) {
+                         part_then_full(f);
+                         f.other_first = "Other\r\n";
+                     }),
+                     "No space left on device"s + kUnchanged, "Other\r\n"},
+        // Cutting the record's part off would cut the other program's record.
+        InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld, plan([](Faults& f) {
+                         part_then_full(f);
+                         f.other_between = "Other\r\n";
+                     }),
+                     "No space left on device"s + kPart, kOld + "QuestOther\r\n"s},
+        InjectedCase{"DiskFullWithAnotherProgramsAppendBetweenInANewFile", std::nullopt,
+                     plan([](Faults& f) {
+                         part_then_full(f);
+                         f.other_between = "Other\r\n";
+                     }),
+                     "No space left on device"s + kPart, "QuestOther\r\n"},
+        InjectedCase{"DiskFullAndTheCutFails", kOld, plan([](Faults& f) {
+                         part_then_full(f);
+                         f.ftruncate_error = EIO;
+                     }),
+                     "No space left on device"s + kPart, kOld + "Quest"s},
+        InjectedCase{"DiskFullAndTheNewFileCannotBeRemoved", std::nullopt, plan([](Faults& f) {
+                         part_then_full(f);
+                         f.unlink_error = EACCES;
+                     }),
+                     "No space left on device. The reading was not saved; the file it made is "
+                     "left empty",
+                     ""},
+        // The record is whole in the file but perhaps not in storage.
+        InjectedCase{"FsyncFails", kOld, plan([](Faults& f) { f.fsync_error = EIO; }),
+                     "Input/output error"s + kUnchanged, kOld},
+        InjectedCase{"FsyncFailsForANewFile", std::nullopt,
+                     plan([](Faults& f) { f.fsync_error = EIO; }), "Input/output error"s + kNoFile,
+                     std::nullopt},
+        // Close comes after the flush stored the record, and leaves nothing to cut it through.
+        InjectedCase{"CloseFails", kOld, plan([](Faults& f) { f.close_error = ENOSPC; }),
+                     "No space left on device. The reading may have been written all the same",
+                     kOld + "Question\r\n\r\nI\r\n"s},
+        InjectedCase{"FsyncAndCloseFail", kOld, plan([](Faults& f) {
                          f.fsync_error = EIO;
                          f.close_error = ENOSPC;
                      }),
-                     "Input/output error", kRecord},
-        InjectedCase{"MemoryCapTheRecordFitsUnder", plan([](Faults& f) { f.new_limit = 1 << 20; }),
-                     nullptr, kRecord}),
+                     "Input/output error"s + kUnchanged, kOld}),
     [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
 
 // The record is built before the file is opened, so running out of memory

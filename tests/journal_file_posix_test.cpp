@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +36,17 @@ using namespace std::string_literals;
 TEST_F(JournalTest, WritesEightBitBytesAsTheyAre) {
     append_reading("save.txt", "caf\xe9? \xc3\xa9", "\0\xff\x80"s);
     EXPECT_EQ(read_file("save.txt"), "caf\xe9? \xc3\xa9\r\n\r\n\0\xff\x80\r\n"s);
+}
+
+// Windows sends these to a device or a hidden stream and refuses them; on
+// Linux they are names like any other.
+TEST_F(JournalTest, NamesWindowsRefusesAreFilesHere) {
+    for (const char* name :
+         {"NUL", "nul.txt", "COM1", "Aux.txt", "COM\xc2\xb9", "notes.txt:hidden"}) {
+        SCOPED_TRACE(name);
+        append_reading(name, "Q", "I");
+        EXPECT_EQ(read_file(name), "Q\r\n\r\nI\r\n");
+    }
 }
 
 // Reads what the save sent to a special file, until `size` bytes have come.
@@ -143,6 +156,9 @@ class JournalFaultTest : public JournalTest, public ::testing::WithParamInterfac
     int stalled_reader_ = -1;
 };
 
+// Long enough for any file that takes data at all, and short for a test.
+constexpr std::chrono::milliseconds kShortPatience{100};
+
 TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
     const FaultCase& c = GetParam();
     if (c.needs_non_root && ::geteuid() == 0) {
@@ -151,7 +167,7 @@ TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
     const auto before = snapshot(c.file);
     const long handles = open_handle_count();
     try {
-        append_reading(c.file, std::string(c.question_size, 'Q'), "I");
+        append_reading(c.file, std::string(c.question_size, 'Q'), "I", kShortPatience);
         ADD_FAILURE() << "the save to \"" << c.file << "\" was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.file_name(), c.file);
@@ -166,7 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
         FaultCase{"EmptyName", "", "No such file or directory"},
-        FaultCase{"Directory", "folder", "Is a directory"},
         FaultCase{"MissingDirectory", "no/such/dir/save.txt", "No such file or directory"},
         // Read-only to root as well.
         FaultCase{"KernelSetting", "/proc/sys/kernel/osrelease", "Permission denied"},
@@ -174,7 +189,33 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FullDisk", "/dev/full", "No space left on device"},
         FaultCase{"FifoNobodyReads", "unread", "No program is reading from it"},
         // More than a pipe holds, so that the save waits on the reader.
-        FaultCase{"FifoNeverRead", "stalled", "Nothing took the text within 5 seconds", 4 << 20}),
+        FaultCase{"FifoNeverRead", "stalled",
+                  "Nothing took the text within 0.1 seconds. Part of the reading was written",
+                  4 << 20},
+        // The system answers "Is a directory" to each of these; what is wrong
+        // differs with what the name holds.
+        FaultCase{"Directory", "folder", "It is a folder, not a file"},
+        FaultCase{"DirectoryWithSlash", "folder/", "It is a folder, not a file"},
+        FaultCase{"Root", "/", "It is a folder, not a file"},
+        FaultCase{"NothingOfThatNameWithSlash", "newdir/",
+                  "A name ending in \"/\" names a folder, and there is no folder of that name; "
+                  "leave out the \"/\" to save to a new file"},
+        FaultCase{"NothingOfThatNameWithSlashes", "no/such//",
+                  "A name ending in \"/\" names a folder, and there is no folder of that name; "
+                  "leave out the \"/\" to save to a new file"},
+        FaultCase{"FileWithSlash", "locked.txt/",
+                  "The \"/\" at the end asks for a folder, but this name is a file's; leave out "
+                  "the \"/\" to add to that file"},
+        FaultCase{"FileAsAFolder", "locked.txt/inside.txt",
+                  "A part of the name before a \"/\" is a file, not a folder"},
+        // Kept as typed: a shell's shorthand means nothing to the system.
+        FaultCase{"HomeShorthand", "~/save.txt",
+                  "No such file or directory. \"~\" does not stand for the home folder here: "
+                  "type the full path"},
+        FaultCase{"OtherHomeShorthand", "~root/save.txt",
+                  "No such file or directory. \"~\" does not stand for the home folder here: "
+                  "type the full path"},
+        FaultCase{"TildeInsideTheName", "no~/save.txt", "No such file or directory"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
 
 // How the caller has set SIGPIPE up before a save whose reader goes away.
@@ -249,7 +290,8 @@ TEST_P(JournalSigpipeTest, ReaderLeavingMidSaveIsAnOrdinaryFailure) {
         append_reading("pipe", std::string(4 << 20, 'Q'), "I");  // more than a pipe holds
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
-        EXPECT_EQ(error.what(), "Could not save to \"pipe\": Broken pipe"s);
+        EXPECT_EQ(error.what(),
+                  "Could not save to \"pipe\": Broken pipe. Part of the reading was written"s);
     }
     leaving_reader.join();
     ::close(holder);
@@ -271,6 +313,71 @@ INSTANTIATE_TEST_SUITE_P(Callers, JournalSigpipeTest,
                          [](const ::testing::TestParamInfo<SignalCase>& info) {
                              return info.param.label;
                          });
+
+// A real disk that fills in the middle of a record: a tmpfs of 64 KiB
+// mounted at "small", which only root may do.
+class JournalSmallDiskTest : public JournalTest {
+  protected:
+    void SetUp() override {
+        JournalTest::SetUp();
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only root can mount the small disk";
+        }
+        fs::create_directory("small");
+        if (::mount("veldrim-test", "small", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                    "size=64k,mode=0700") != 0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        }
+        mounted_ = true;
+    }
+
+    void TearDown() override {
+        if (mounted_) {
+            EXPECT_EQ(::umount2("small", MNT_DETACH), 0) << std::strerror(errno);
+        }
+        JournalTest::TearDown();
+    }
+
+  private:
+    bool mounted_ = false;
+};
+
+TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
+    const std::string journal = "Old?\r\n\r\n" + accented(20'000) + "\r\n.";
+    ASSERT_EQ(journal.size(), 40'011u);
+    write_file("small/save.txt", journal);
+    try {
+        append_reading("small/save.txt", accented(20'000), "I");
+        ADD_FAILURE() << "the save was reported as done";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.reason(),
+                  "No space left on device. The reading was not saved, and the file is "
+                  "unchanged");
+    }
+    expect_bytes("small/save.txt", journal);
+    EXPECT_EQ(names_in("small"), std::vector<fs::path>{"save.txt"});
+
+    // A record that fits begins right after the journal's last byte.
+    append_reading("small/save.txt", "Q", "I");
+    expect_bytes("small/save.txt", journal + "Q\r\n\r\nI\r\n");
+}
+
+TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
+    const std::string filler((64 << 10) + 1, 'x');
+    write_file("small/filler", filler);  // as much of it as fits
+    const std::string filled = read_file("small/filler");
+    ASSERT_LT(filled.size(), filler.size()) << "the disk did not fill";
+    try {
+        append_reading("small/new.txt", "Q", "I");
+        ADD_FAILURE() << "the save was reported as done";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.reason(),
+                  "No space left on device. The reading was not saved, and no file was left "
+                  "behind");
+    }
+    EXPECT_EQ(names_in("small"), std::vector<fs::path>{"filler"});
+    expect_bytes("small/filler", filled);
+}
 
 [[noreturn]] void append_records(int writer, int gate) {
     // Every writer waits here until all exist, so that they append at once.

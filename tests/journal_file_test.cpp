@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "journal/journal_record.h"
 #include "tests/journal_test_support.h"
 
 namespace veldrim {
@@ -118,6 +120,23 @@ TEST(JournalErrorTest, KeepsTheNameAndTheReasonApart) {
     EXPECT_EQ(error.reason(), "Permission denied");
     EXPECT_STREQ(error.what(),
                  "Could not save to \"d\xc3\xa9j\xc3\xa0/save.txt\": Permission denied");
+}
+
+// The patience as the report words it.
+TEST(JournalReasonTest, TimeOutSaysHowLongItWaited) {
+    const struct {
+        std::chrono::milliseconds patience;
+        const char* reason;
+    } cases[] = {
+        {std::chrono::seconds(kJournalPatienceSeconds), "Nothing took the text within 5 seconds"},
+        {std::chrono::seconds(1), "Nothing took the text within 1 second"},
+        {std::chrono::milliseconds(1500), "Nothing took the text within 1.5 seconds"},
+        {std::chrono::milliseconds(250), "Nothing took the text within 0.25 seconds"},
+        {std::chrono::milliseconds(5), "Nothing took the text within 0.005 seconds"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(reasons::timed_out(c.patience), c.reason);
+    }
 }
 
 }  // namespace

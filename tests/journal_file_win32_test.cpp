@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "journal/journal_file.h"
-#include "journal/win32_text.h"
+#include "journal/open_reason_win32.h"
 #include "tests/journal_test_support.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 namespace {
@@ -33,22 +34,6 @@ std::string reason_of_save(const fs::path& file, const std::string& question) {
     return "(saved)";
 }
 
-TEST(SystemReasonTest, IsFormatMessageWithoutItsLineEndAndPeriod) {
-    for (const DWORD code : {ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND, ERROR_DISK_FULL}) {
-        SCOPED_TRACE(code);
-        wchar_t text[512];
-        const DWORD length =
-            FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                           code, 0, text, static_cast<DWORD>(std::size(text)), nullptr);
-        ASSERT_GT(length, 0u);
-        std::wstring expected(text, length);
-        expected.erase(expected.find_last_not_of(L"\r\n .") + 1);
-        EXPECT_EQ(system_reason(code), to_utf8(expected));
-        EXPECT_EQ(system_reason(code).find_first_of("\r\n"), std::string::npos);
-    }
-    EXPECT_EQ(system_reason(0x2FFFFFFF), "Error 805306367");
-}
-
 TEST_F(JournalTest, WritesBytesAsTheyAreWithCrLfUntouched) {
     write_file("save.txt", "Old\n\r");
     append_reading("save.txt", "a\r\nb\nc\r", "\n\r\n");
@@ -57,9 +42,10 @@ TEST_F(JournalTest, WritesBytesAsTheyAreWithCrLfUntouched) {
 
 struct CodePageCase {
     const char* label;
-    std::string question;  // UTF-8
-    std::string in_1252;   // the record's question as code page 1252 holds it
-    bool storable_in_1252;
+    std::string question;         // UTF-8
+    std::string interpretation;   // UTF-8
+    std::string record_in_1252;   // the record as code page 1252 holds it
+    std::string refused_in_1252;  // or why code page 1252 cannot hold it
 };
 
 void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.label; }
@@ -68,7 +54,8 @@ class JournalCodePageTest : public JournalTest,
                             public ::testing::WithParamInterface<CodePageCase> {};
 
 // Texts arrive as UTF-8 and are stored in the ANSI code page. A character the
-// code page lacks is refused, never stored as a stand-in such as "?".
+// code page lacks is refused, never stored as a stand-in such as "?", and the
+// reason names the first such character and the text that holds it.
 TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
     const CodePageCase& c = GetParam();
     const UINT code_page = GetACP();
@@ -76,28 +63,55 @@ TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
         GTEST_SKIP() << "the cases are written for code pages 1252 and UTF-8, not " << code_page;
     }
     write_file("save.txt", "Old\r\n");
-    const std::string reason = reason_of_save("save.txt", c.question);
+    std::string reason = "(saved)";
+    try {
+        append_reading("save.txt", c.question, c.interpretation);
+    } catch (const JournalError& error) {
+        reason = error.reason();
+    }
     if (code_page == CP_UTF8) {
         EXPECT_EQ(reason, "(saved)");
-        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.question + "\r\n\r\nI\r\n");
-    } else if (c.storable_in_1252) {
+        EXPECT_EQ(read_file("save.txt"),
+                  "Old\r\n" + c.question + "\r\n\r\n" + c.interpretation + "\r\n");
+    } else if (c.refused_in_1252.empty()) {
         EXPECT_EQ(reason, "(saved)");
-        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.in_1252 + "\r\n\r\nI\r\n");
+        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.record_in_1252);
     } else {
-        EXPECT_EQ(reason,
-                  "The text holds characters that the system's code page (1252) cannot "
-                  "store");
+        EXPECT_EQ(reason, c.refused_in_1252);
         EXPECT_EQ(read_file("save.txt"), "Old\r\n");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JournalCodePageTest,
-    ::testing::Values(CodePageCase{"Ascii", "Will I travel?", "Will I travel?", true},
-                      CodePageCase{"EAcute", "caf\xc3\xa9?", "caf\xe9?", true},
-                      CodePageCase{"EuroSign", "\xe2\x82\xac 5", "\x80 5", true},
-                      CodePageCase{"ODoubleAcute", "Gy\xc5\x91r?", "", false},
-                      CodePageCase{"CjkIdeograph", "\xe4\xb8\x80", "", false}),
+    ::testing::Values(
+        CodePageCase{"Ascii", "Will I travel?", "I", "Will I travel?\r\n\r\nI\r\n", ""},
+        CodePageCase{"EAcute", "caf\xc3\xa9?", "\xc3\xa9", "caf\xe9?\r\n\r\n\xe9\r\n", ""},
+        CodePageCase{"EuroSign", "\xe2\x82\xac 5", "I", "\x80 5\r\n\r\nI\r\n", ""},
+        CodePageCase{"ODoubleAcute", "Gy\xc5\x91r?", "I", "",
+                     "The question holds \"\xc5\x91\" (U+0151), which code page 1252 cannot "
+                     "store"},
+        CodePageCase{"CjkIdeograph", "\xe4\xb8\x80", "I", "",
+                     "The question holds \"\xe4\xb8\x80\" (U+4E00), which code page 1252 cannot "
+                     "store"},
+        CodePageCase{"FirstOfSeveral", "caf\xc3\xa9 \xce\xa9 \xe4\xb8\x80", "I", "",
+                     "The question holds \"\xce\xa9\" (U+03A9), which code page 1252 cannot "
+                     "store"},
+        CodePageCase{"BeyondSixteenBits", "a\xf0\x9f\x98\x80", "I", "",
+                     "The question holds \"\xf0\x9f\x98\x80\" (U+1F600), which code page 1252 "
+                     "cannot store"},
+        CodePageCase{"Invisible",
+                     "a\xe2\x80\x8b"
+                     "b",
+                     "I", "",
+                     "The question holds \"\xe2\x80\x8b\" (U+200B), which code page 1252 cannot "
+                     "store"},
+        CodePageCase{"InTheInterpretation", "caf\xc3\xa9?", "KEYWORDS\r\n\xce\xa9", "",
+                     "The interpretation holds \"\xce\xa9\" (U+03A9), which code page 1252 "
+                     "cannot store"},
+        CodePageCase{"InBoth", "\xe4\xb8\x80", "\xce\xa9", "",
+                     "The question holds \"\xe4\xb8\x80\" (U+4E00), which code page 1252 cannot "
+                     "store"}),
     [](const ::testing::TestParamInfo<CodePageCase>& info) { return info.param.label; });
 
 TEST_F(JournalTest, RefusesTextThatIsNotUtf8) {
@@ -107,8 +121,9 @@ TEST_F(JournalTest, RefusesTextThatIsNotUtf8) {
 
 struct FaultCase {
     const char* label;
-    const wchar_t* file;
-    DWORD code;
+    std::wstring file;
+    DWORD code;                    // the system's reason, unless
+    const char* reason = nullptr;  // the program's own
     bool needs_read_only_enforced = false;
 };
 
@@ -138,7 +153,7 @@ class JournalFaultTest : public JournalTest, public ::testing::WithParamInterfac
     bool read_only_enforced_ = false;
 };
 
-TEST_P(JournalFaultTest, ReportsTheSystemsReasonAndChangesNothing) {
+TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
     const FaultCase& c = GetParam();
     if (c.needs_read_only_enforced && !read_only_enforced_) {
         GTEST_SKIP() << "this system lets the read-only file be written";
@@ -150,23 +165,173 @@ TEST_P(JournalFaultTest, ReportsTheSystemsReasonAndChangesNothing) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.file_name(), to_utf8(c.file));
-        EXPECT_EQ(error.reason(), system_reason(c.code));
+        EXPECT_EQ(error.reason(), c.reason ? c.reason : system_reason(c.code));
     }
     EXPECT_EQ(open_handle_count(), handles);
     EXPECT_EQ(snapshot(c.file), before);
 }
 
+constexpr const char* kStream =
+    "A \":\" anywhere but just after a drive letter names a hidden stream inside a file, which "
+    "no folder window or editor shows";
+constexpr const char* kTooLong = "The name is too long for Windows";
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
         FaultCase{"EmptyName", L"", ERROR_PATH_NOT_FOUND},
-        FaultCase{"Directory", L"folder", ERROR_ACCESS_DENIED},
+        // The system answers that access is denied, or that the path is
+        // not found; what is wrong differs with what the name holds.
+        FaultCase{"Directory", L"folder", 0, "It is a folder, not a file"},
+        FaultCase{"DirectoryWithBackslash", L"folder\\", 0, "It is a folder, not a file"},
+        FaultCase{"DirectoryWithSlash", L"folder/", 0, "It is a folder, not a file"},
+        FaultCase{"DriveRoot", L"C:\\", 0, "It is a folder, not a file"},
+        FaultCase{"NothingOfThatNameWithBackslash", L"newdir\\", 0,
+                  "A name ending in \"\\\" names a folder, and there is no folder of that "
+                  "name; leave out the \"\\\" to save to a new file"},
+        FaultCase{"NothingOfThatNameWithSlash", L"newdir/", 0,
+                  "A name ending in \"/\" names a folder, and there is no folder of that name; "
+                  "leave out the \"/\" to save to a new file"},
+        FaultCase{"FileWithBackslash", L"locked.txt\\", 0,
+                  "The \"\\\" at the end asks for a folder, but this name is a file's; leave "
+                  "out the \"\\\" to add to that file"},
         FaultCase{"MissingDirectory", L"no\\such\\dir\\save.txt", ERROR_PATH_NOT_FOUND},
-        FaultCase{"ReadOnlyFile", L"locked.txt", ERROR_ACCESS_DENIED, true},
-        FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none", ERROR_FILE_NOT_FOUND}),
+        FaultCase{"ReadOnlyFile", L"locked.txt", ERROR_ACCESS_DENIED, nullptr, true},
+        FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none", ERROR_FILE_NOT_FOUND},
+        // A part longer than the file system holds.
+        FaultCase{"PartTooLong", std::wstring(300, L'a') + L".txt", 0, kTooLong},
+        FaultCase{"PartTooLongInAFolder", L"folder\\" + std::wstring(256, L'a'), 0, kTooLong},
+        // What Windows would send to a device, or into a file's hidden stream.
+        FaultCase{"Nul", L"NUL", 0,
+                  "Windows keeps the name NUL for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"NulWithExtension", L"nul.txt", 0,
+                  "Windows keeps the name NUL for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"Com1", L"COM1", 0,
+                  "Windows keeps the name COM1 for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"AuxWithExtension", L"Aux.txt", 0,
+                  "Windows keeps the name AUX for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"ConWithTrailingSpace", L"con ", 0,
+                  "Windows keeps the name CON for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"PrnWithTrailingDots", L"prn..", 0,
+                  "Windows keeps the name PRN for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"SpaceBeforeTheExtension", L"nul .txt", 0,
+                  "Windows keeps the name NUL for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"Lpt9WithTwoExtensions", L"lPt9.tar.gz", 0,
+                  "Windows keeps the name LPT9 for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"ComSuperscriptOne", L"COM\u00b9", 0,
+                  "Windows keeps the name COM\xc2\xb9 for a device, with any extension, so the "
+                  "text would not reach a file"},
+        FaultCase{"LptSuperscriptThree", L"lpt\u00b3.log", 0,
+                  "Windows keeps the name LPT\xc2\xb3 for a device, with any extension, so the "
+                  "text would not reach a file"},
+        FaultCase{"DeviceInAFolder", L"folder\\nul.txt", 0,
+                  "Windows keeps the name NUL for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"DeviceAfterASlash", L"folder/Com3", 0,
+                  "Windows keeps the name COM3 for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"DeviceAfterADrive", L"C:aux", 0,
+                  "Windows keeps the name AUX for a device, with any extension, so the text "
+                  "would not reach a file"},
+        FaultCase{"HiddenStream", L"notes.txt:hidden", 0, kStream},
+        FaultCase{"StreamOfTheFileItself", L"locked.txt::$DATA", 0, kStream},
+        FaultCase{"StreamAfterADrive", L"C:\\notes.txt:hidden", 0, kStream},
+        FaultCase{"StreamAfterALongPathsPrefix", L"\\\\?\\C:\\notes.txt:hidden", 0, kStream},
+        FaultCase{"ColonFirst", L":notes", 0, kStream},
+        FaultCase{"ColonAfterADigit", L"1:\\notes.txt", 0, kStream}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
 
-TEST_F(JournalTest, SavesToTheNulDevice) { EXPECT_EQ(reason_of_save("NUL", "Q"), "(saved)"); }
+// Names close to a device's or a drive's that Windows takes for plain files.
+TEST_F(JournalTest, NamesLikeADevicesAreFiles) {
+    const std::wstring here = fs::current_path().native();
+    for (const std::wstring& name :
+         {L"COM0"s, L"COM10"s, L"LPT"s, L"CONSOLE.txt"s, L"nul_notes.txt"s, L"notes.nul"s,
+          L"auxiliary"s, L"NUL-1.txt"s, here + L"\\save.txt"s, L"\\\\?\\" + here + L"\\long.txt"}) {
+        SCOPED_TRACE(to_utf8(name));
+        EXPECT_EQ(reason_of_save(name, "Q"), "(saved)");
+        EXPECT_EQ(read_file(name), "Q\r\n\r\nI\r\n");
+    }
+}
+
+// What a system without long paths enabled answers for a name too long for
+// it, which wine, without that limit, never answers.
+TEST_F(JournalTest, NameTooLongIsSaidSo) {
+    const std::wstring long_name = std::wstring(150, L'a') + L"\\" + std::wstring(150, L'b');
+    const struct {
+        const char* label;
+        std::wstring name;
+        DWORD code;
+        std::string reason;
+    } cases[] = {
+        {"the system says so", L"save.txt", ERROR_FILENAME_EXCED_RANGE, kTooLong},
+        {"path not found", long_name, ERROR_PATH_NOT_FOUND, kTooLong},
+        {"invalid name", long_name, ERROR_INVALID_NAME, kTooLong},
+        {"short, path not found", L"no\\save.txt", ERROR_PATH_NOT_FOUND,
+         system_reason(ERROR_PATH_NOT_FOUND)},
+        {"long, but refused for another reason", long_name, ERROR_ACCESS_DENIED,
+         system_reason(ERROR_ACCESS_DENIED)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(open_failure_reason(c.name, c.code), c.reason);
+    }
+}
+
+// A real disk that fills in the middle of a record: a tmpfs of 64 KiB that
+// wine_small_disk_test.sh mounts and names in VELDRIM_SMALL_DISK.
+class JournalSmallDiskTest : public JournalTest {
+  protected:
+    void SetUp() override {
+        JournalTest::SetUp();
+        wchar_t folder[MAX_PATH];
+        const DWORD size = GetEnvironmentVariableW(L"VELDRIM_SMALL_DISK", folder, MAX_PATH);
+        if (size == 0 || size >= MAX_PATH) {
+            GTEST_SKIP() << "wine_small_disk_test.sh runs this on a small disk of its own";
+        }
+        disk_ = folder;
+        for (const fs::directory_entry& entry : fs::directory_iterator(disk_)) {
+            fs::remove_all(entry.path());
+        }
+    }
+
+    fs::path disk_;
+};
+
+TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
+    const std::string journal = "Old?\r\n\r\n" + std::string(40'000, '\xe9') + "\r\n.";
+    const fs::path file = disk_ / "save.txt";
+    write_file(file, journal);
+    ASSERT_EQ(read_file(file).size(), 40'011u);
+    EXPECT_EQ(
+        reason_of_save(file, accented(40'000)),
+        system_reason(ERROR_DISK_FULL) + ". The reading was not saved, and the file is unchanged");
+    expect_bytes(file, journal);
+    EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"save.txt"});
+
+    // A record that fits begins right after the journal's last byte.
+    EXPECT_EQ(reason_of_save(file, "Q"), "(saved)");
+    expect_bytes(file, journal + "Q\r\n\r\nI\r\n");
+}
+
+TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
+    const std::string filler((64 << 10) + 1, 'x');
+    write_file(disk_ / "filler", filler);  // as much of it as fits
+    const std::string filled = read_file(disk_ / "filler");
+    ASSERT_LT(filled.size(), filler.size()) << "the disk did not fill";
+    EXPECT_EQ(reason_of_save(disk_ / "new.txt", "Q"),
+              system_reason(ERROR_DISK_FULL) +
+                  ". The reading was not saved, and no file was left behind");
+    EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"filler"});
+    expect_bytes(disk_ / "filler", filled);
+}
 
 // Wine 8 appends by moving to the end and then writing, two steps another
 // writer can come between, so there records do get mixed.

@@ -1,5 +1,6 @@
 #include "tests/journal_test_support.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -72,6 +73,31 @@ std::string read_file(const fs::path& file) {
 
 void write_file(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string accented(std::size_t characters) {
+    std::string text;
+    for (std::size_t i = 0; i < characters; ++i) {
+        text += "\xc3\xa9";
+    }
+    return text;
+}
+
+void expect_bytes(const fs::path& file, const std::string& expected) {
+    const std::string bytes = read_file(file);
+    const auto [differs, unused] =
+        std::mismatch(bytes.begin(), bytes.end(), expected.begin(), expected.end());
+    EXPECT_EQ(bytes.size(), expected.size()) << file;
+    EXPECT_TRUE(bytes == expected) << file << " differs from byte " << differs - bytes.begin();
+}
+
+std::vector<fs::path> names_in(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void make_failing_scene() {

@@ -6,11 +6,22 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace veldrim {
 
 std::string read_file(const std::filesystem::path& file);
 void write_file(const std::filesystem::path& file, const std::string& bytes);
+
+// `characters` times "é" in UTF-8, two bytes each: a record cut at an odd
+// byte shows.
+std::string accented(std::size_t characters);
+
+// Compares a file of tens of kilobytes with `expected` without printing both.
+void expect_bytes(const std::filesystem::path& file, const std::string& expected);
+
+// The names in `folder`, sorted.
+std::vector<std::filesystem::path> names_in(const std::filesystem::path& folder);
 
 // Descriptors (handles on Windows) the process holds: a save that leaks one shows.
 long open_handle_count();

@@ -474,7 +474,7 @@ class MainWindowTest : public QObject {
         QTest::newRow("full device") << "/dev/full"
                                      << "No space left on device";
         QTest::newRow("a directory") << "folder"
-                                     << "Is a directory";
+                                     << "It is a folder, not a file";
         QTest::newRow("missing directory") << "no/such/dir/save.txt"
                                            << "No such file or directory";
     }

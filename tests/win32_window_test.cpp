@@ -12,12 +12,12 @@
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 #include "journal/journal_file.h"
-#include "journal/win32_text.h"
 #include "tests/journal_test_support.h"
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_box.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-#include "journal/win32_text.h"
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/window_placement.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 

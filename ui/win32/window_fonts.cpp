@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "journal/win32_text.h"
 #include "ui/control_layout.h"
+#include "windows/win32_text.h"
 
 namespace veldrim {
 

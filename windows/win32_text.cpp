@@ -1,4 +1,4 @@
-#include "journal/win32_text.h"
+#include "windows/win32_text.h"
 
 #include <windows.h>
 
