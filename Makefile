@@ -16,6 +16,10 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target veldrim
 	$(BUILD)/app/veldrim
 
+# Everything `make test` starts carries this mark in its environment, so that
+# its end can tell whether anything it started still runs.
+test: export VELDRIM_TEST_RUN := $(shell date +%s%N)-$(shell echo $$PPID)
+
 test:
 	scripts/install-deps.sh test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELDRIM_WERROR=ON
@@ -29,6 +33,7 @@ test:
 	$(MAKE) --no-print-directory windows-package
 	scripts/desktop-session.sh scripts/wine-session.sh $(WINDOWS_BUILD)/wineprefix \
 		scripts/check-windows.sh $(WINDOWS_BUILD)
+	scripts/check-nothing-left.sh
 
 bench:
 	scripts/install-deps.sh bench

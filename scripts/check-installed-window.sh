@@ -27,8 +27,8 @@ window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^${
 [ -n "$window" ] || fail "no window titled \"$window_title\" within $wait_seconds s (log: $program_log)"
 echo "    window $window: \"$(xdotool getwindowname "$window")\""
 
-# Give the window a moment to paint before taking the picture.
-sleep 1
+. "$(dirname "$0")/window-steps.sh"
+wait_until "$wait_seconds" window_drawn "$window" || fail "the window was never drawn"
 screenshot="$build_dir/check-package-screenshot.png"
 import -window root "$screenshot"
 echo "    screenshot: $screenshot"

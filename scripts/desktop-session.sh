@@ -1,55 +1,83 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh X server (Xvfb) with a window manager, then takes
-# both down again. The command sees the manager's name in VELDRIM_WM.
-# Usage: desktop-session.sh [--wm openbox|metacity] COMMAND [ARGS...]
+# Runs a command on a fresh X server (Xvfb) with a session bus and a window
+# manager, then ends all of them and whatever the command left running. The
+# command sees the manager's name in VELDRIM_WM.
+# Usage: desktop-session.sh [--wm openbox|metacity|kwin_x11|xfwm4|i3] COMMAND [ARGS...]
 # (openbox by default). Exits 77 (a skip to CTest) when the manager is not
-# installed.
+# installed or does not start.
 set -euo pipefail
+here=$(dirname "$0")
+. "$here/process-groups.sh"
+. "$here/session-bus.sh"
+
 wm=openbox
 if [ "${1:-}" = --wm ]; then
     wm=$2
     shift 2
 fi
+# Each manager as its desktop starts it, and the Debian package it is in.
 case "$wm" in
-    openbox | metacity) ;;
+    openbox) wm_command=(openbox) package=openbox ;;
+    # Without a compositor, so that frames are drawn as on a plain X server.
+    metacity) wm_command=(metacity --replace --no-composite) package=metacity ;;
+    # KDE Plasma's manager, with its own compositor and the Breeze frame.
+    kwin_x11) wm_command=(kwin_x11 --replace) package="kwin-x11 kwin-style-breeze" ;;
+    # XFCE's; its settings come through the session bus from xfconfd.
+    xfwm4) wm_command=(xfwm4 --replace --compositor=off) package=xfwm4 ;;
+    # A tiling manager, with its own title bars and no bar.
+    i3) wm_command=(i3 -c "$(cd "$here" && pwd)/i3-config") package=i3-wm ;;
     *) echo "unknown window manager: $wm" >&2; exit 2 ;;
 esac
-if ! command -v "$wm" >/dev/null; then
-    echo "SKIP: $wm is not installed (Debian package $wm)"
+if ! command -v "${wm_command[0]}" >/dev/null; then
+    echo "SKIP: $wm is not installed (Debian package $package)"
     exit 77
 fi
 
-display_fd_file=$(mktemp)
+session=$(mktemp -d)
+chmod 700 "$session"
+mark_session "$session"
 cleanup() {
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -f "$display_fd_file"
+    end_groups
+    rm -rf "$session"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+# Nothing of the machine's own settings or runtime files.
+export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_fd_file" >/dev/null 2>&1 &
-x_pid=$!
+start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+    >/dev/null 2>&1
 for _ in $(seq 100); do
-    [ -s "$display_fd_file" ] && break
+    [ -s "$session/display" ] && break
     sleep 0.05
 done
-[ -s "$display_fd_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_fd_file")"
+[ -s "$session/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$session/display")"
+unset WAYLAND_DISPLAY
 
-if [ "$wm" = metacity ]; then
-    # Without a compositor, so that frames are drawn as on a plain X server.
-    metacity --replace --no-composite >/dev/null 2>&1 &
-else
-    openbox >/dev/null 2>&1 &
-fi
-wm_pid=$!
+start_session_bus "$session/bus"
+
+start_group "${wm_command[@]}" >"$session/wm.log" 2>&1
+wm_pid=$group_pid
 # The manager is up once it has announced itself on the root window.
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$wm did not start" >&2; exit 1; }
+if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+    echo "SKIP: $wm did not start:"
+    cat "$session/wm.log"
+    exit 77
+fi
 export VELDRIM_WM=$wm
 
-"$@"
+# The command too runs in a group of its own, so that whatever it leaves
+# behind, when it fails, ends with it.
+start_group "$@"
+status=0
+wait "$group_pid" || status=$?
+exit "$status"

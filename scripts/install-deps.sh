@@ -7,7 +7,16 @@ run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev l
               fonts-liberation)
 test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool x11-utils imagemagick
                weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream dpkg-dev
-               lintian devscripts)
+               lintian devscripts
+               # KDE's and XFCE's managers on X11, and the command that
+               # restores a window as theirs do.
+               kwin-x11 kwin-style-breeze xfwm4 wmctrl
+               # A tiling manager on X11.
+               i3-wm
+               # KDE's compositor on Wayland, and sway, which tiles.
+               kwin-wayland sway
+               # KDE's and GNOME's default fonts, for the font fitting test.
+               fonts-noto-core fonts-cantarell)
 bench_packages=(libbenchmark-dev time)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
 # own fonts to run the tests, and NSIS for the installer.

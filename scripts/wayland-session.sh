@@ -1,70 +1,122 @@
 #!/usr/bin/env bash
-# Runs a command as a client of a fresh headless Wayland compositor, then takes
-# the compositor down again. The command sees WAYLAND_DISPLAY and Qt's wayland
-# platform, and no X display. Exits 77 (a skip to CTest) when the compositor
-# is not installed.
-# Usage: wayland-session.sh weston|mutter COMMAND [ARGS...]
+# Runs a command as a client of a fresh headless Wayland compositor, then ends
+# the compositor, its bus and whatever the command left running. The command
+# sees WAYLAND_DISPLAY and Qt's wayland platform, and no X display. Exits 77
+# (a skip to CTest) when the compositor is not installed or does not start.
+# Usage: wayland-session.sh weston|mutter|kwin_wayland|sway COMMAND [ARGS...]
 #   weston: headless, with its desktop shell and panel, pixman rendering and
 #           the debug protocol on, so weston-screenshooter can take pictures
 #           (with ImageMagick, to see when the panel is up).
-#   mutter: headless, one 1280x1024 virtual monitor, no Xwayland.
+#   mutter: headless, one 1280x1024 virtual monitor, no Xwayland, on a
+#           session bus of its own.
+#   kwin_wayland: KDE Plasma's compositor on one 1280x1024 virtual output, on
+#           a session bus of its own. Debian's binary carries file
+#           capabilities that a container may refuse to run, and KWin loads
+#           its own Qt platform only into a program named kwin_wayland: a
+#           plain copy of that name runs.
+#   sway:   the tiling compositor, headless at 1280x1024 with its default
+#           tiling and title bars and no bar. It refuses to run as root, so
+#           it runs as nobody; its socket is handed to the command by path.
 set -euo pipefail
+here=$(dirname "$0")
+. "$here/process-groups.sh"
+. "$here/session-bus.sh"
 compositor=$1
 shift
 
+case "$compositor" in
+    weston | mutter | sway) package=$compositor ;;
+    kwin_wayland) package=kwin-wayland ;;
+    *) echo "unknown compositor: $compositor" >&2; exit 2 ;;
+esac
 if ! command -v "$compositor" >/dev/null; then
-    echo "SKIP: $compositor is not installed (Debian package $compositor)"
+    echo "SKIP: $compositor is not installed (Debian package $package)"
     exit 77
 fi
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
+session=$(mktemp -d)
+chmod 700 "$session"
+mark_session "$session"
 cleanup() {
-    [ -n "${compositor_pid:-}" ] && kill "$compositor_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$runtime"
+    end_groups
+    rm -rf "$session"
 }
 trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 unset DISPLAY
 socket=wayland-veldrim
-log=$runtime/$compositor.log
+log=$session/$compositor.log
 
 case "$compositor" in
     weston)
-        weston --no-config --backend=headless-backend.so --use-pixman --width=1280 \
-            --height=1024 --socket="$socket" --debug --log="$log" >/dev/null 2>&1 &
+        start_group weston --no-config --backend=headless-backend.so --use-pixman --width=1280 \
+            --height=1024 --socket="$socket" --debug --log="$log" >/dev/null 2>&1
         ;;
     mutter)
-        # mutter wants a session bus of its own.
-        dbus-run-session -- mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 \
-            --wayland-display "$socket" >"$log" 2>&1 &
+        start_session_bus "$session/bus"
+        start_group mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 \
+            --wayland-display "$socket" >"$log" 2>&1
         ;;
-    *) echo "unknown compositor: $compositor" >&2; exit 2 ;;
+    kwin_wayland)
+        start_session_bus "$session/bus"
+        mkdir "$session/kwin"
+        cp "$(command -v kwin_wayland)" "$session/kwin/kwin_wayland"
+        start_group "$session/kwin/kwin_wayland" --virtual --width 1280 --height 1024 \
+            --socket "$socket" --no-lockscreen --no-global-shortcuts >"$log" 2>&1
+        ;;
+    sway)
+        # Its own runtime directory and home, which nobody owns, in the
+        # session's directory, which nobody may pass through.
+        chmod 711 "$session"
+        sway_home=$session/sway
+        mkdir -m 700 "$sway_home" "$sway_home/runtime"
+        echo 'output HEADLESS-1 resolution 1280x1024' >"$sway_home/config"
+        chown -R nobody:nogroup "$sway_home"
+        XDG_RUNTIME_DIR=$sway_home/runtime HOME=$sway_home WLR_BACKENDS=headless \
+            WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+            start_group setpriv --reuid=nobody --regid=nogroup --clear-groups \
+            sway --config "$sway_home/config" >"$log" 2>&1
+        ;;
 esac
-compositor_pid=$!
+compositor_pid=$group_pid
+socket_path=$XDG_RUNTIME_DIR/$socket
+if [ "$compositor" = sway ]; then
+    socket_path=$sway_home/runtime/wayland-1
+fi
 for _ in $(seq 200); do
-    [ -S "$runtime/$socket" ] && break
+    [ -S "$socket_path" ] && break
     kill -0 "$compositor_pid" 2>/dev/null || break
     sleep 0.05
 done
-[ -S "$runtime/$socket" ] || { echo "$compositor did not start:" >&2; cat "$log" >&2; exit 1; }
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+if [ ! -S "$socket_path" ]; then
+    echo "SKIP: $compositor did not start:"
+    cat "$log"
+    exit 77
+fi
+export WAYLAND_DISPLAY=$socket_path QT_QPA_PLATFORM=wayland
 
 # weston's desktop shell starts as a client of its own; a window maximized
 # before its panel shows would be sized without it. The panel is up once the
 # screen's top edge is no longer black.
+panel_shows() {
+    local panel
+    rm -f "$shots"/*.png
+    (cd "$shots" && weston-screenshooter >/dev/null 2>&1) || true
+    panel=$(convert "$shots"/*.png -format '%[fx:p{640,16}.lightness]' info: 2>/dev/null || echo 0)
+    [ "$panel" != 0 ]
+}
 if [ "$compositor" = weston ]; then
-    shots=$runtime/shots
+    shots=$session/shots
     mkdir "$shots"
-    for _ in $(seq 100); do
-        rm -f "$shots"/*.png
-        (cd "$shots" && weston-screenshooter >/dev/null 2>&1) || true
-        panel=$(convert "$shots"/*.png -format '%[fx:p{640,16}.lightness]' info: 2>/dev/null || echo 0)
-        [ "$panel" != 0 ] && break
-        sleep 0.05
-    done
-    [ "$panel" != 0 ] || { echo "weston's panel did not show" >&2; exit 1; }
+    . "$here/window-steps.sh"
+    wait_until 5 panel_shows || { echo "weston's panel did not show" >&2; exit 1; }
 fi
 
-"$@"
+start_group "$@"
+status=0
+wait "$group_pid" || status=$?
+exit "$status"

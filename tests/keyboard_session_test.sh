@@ -1,14 +1,40 @@
 #!/usr/bin/env bash
-# Under a real window manager: the window opens maximized with its frame
-# filling the work area, the manager offers neither resizing nor maximizing
-# it or its message boxes (nor minimizing, where the manager honours that
-# request: metacity), and a reading can be asked for and saved with the
-# keyboard alone. Run by desktop-session.sh, which names the manager in
-# VELDRIM_WM. Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
+# Under a real window manager: the window opens with its frame filling the
+# work area (or its tile) at the size the manager gave it, and stays there;
+# the manager offers neither resizing nor maximizing it or its message boxes
+# (nor minimizing, where the manager honours that request); the window is
+# tied to its desktop entry; a reading can be asked for and saved with the
+# keyboard alone; and, where the manager restores a window of fixed size, the
+# restored window is the 634 x 455 px client below its menu bar, centred on
+# the work area. Run by desktop-session.sh, which names the manager in VELDRIM_WM.
+# Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
-. "$(dirname "$0")/../scripts/window-steps.sh"
-. "$(dirname "$0")/../scripts/window-facts.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/window-steps.sh"
+. "$here/../scripts/window-facts.sh"
+
+# What each manager makes of a window that asks to be maximized and is then
+# held at that size:
+#   state:    whether it still calls the window maximized (openbox keeps no
+#             window of fixed size maximized);
+#   minimize: whether it honours the request to offer no minimizing (KWin and
+#             openbox offer it to every window that takes the focus);
+#   restore:  what un-maximizing does: "centred" (the normal size, centred),
+#             "refused" (a window that cannot be maximized is not restored
+#             either), "none" (nothing to restore);
+#   listed:   whether the maximize action it listed when it maximized the
+#             window stays listed (xfwm4 lists a window's actions once, and
+#             keeps its button, though it refuses the action afterwards).
+case "$VELDRIM_WM" in
+    openbox) state=no minimize=no restore=none listed=no ;;
+    metacity) state=yes minimize=yes restore=centred listed=no ;;
+    kwin_x11) state=yes minimize=no restore=refused listed=no ;;
+    xfwm4) state=yes minimize=yes restore=refused listed=yes ;;
+    # i3 tiles the window instead, lists no actions, and restores nothing.
+    i3) state=yes minimize=yes restore=refused listed=no ;;
+    *) echo "no expectations for $VELDRIM_WM"; exit 2 ;;
+esac
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -19,38 +45,96 @@ app_pid=$!
 window=$(find_window "$window_caption")
 xdotool windowactivate --sync "$window"
 
-# The actions a manager offers must leave out resizing and maximizing, and
-# minimizing too where the manager honours the window's request.
-refused='RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT'
-[ "$VELDRIM_WM" = openbox ] || refused="$refused|MINIMIZE"
-check_actions() {
-    local actions
-    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
-    echo "$2: $actions"
-    if grep -Eq "_NET_WM_ACTION_($refused)\b" <<<"$actions"; then
-        echo "FAIL: $VELDRIM_WM offers one of $refused for $2"
-        exit 1
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The work area, or the whole screen where the manager names none (KWin
+# without a panel).
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ,) || true
+    if [ -n "$area" ]; then
+        awk '{print $1, $2, $3, $4}' <<<"$area"
+    else
+        xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}'
     fi
 }
 
-state=$(xprop -id "$window" _NET_WM_STATE)
-echo "$state"
-grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
-    { echo "FAIL: the window is not maximized"; exit 1; }
+# The frame of window $1 as "x y width height": its client's place and size
+# with the manager's frame extents around it, or where the manager names
+# none (i3), the window it put the client in.
+frame_of() {
+    local left=0 right=0 top=0 bottom=0 extents geometry
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    if [[ "$extents" == *=* ]]; then
+        read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
+        geometry=$(xwininfo -id "$1")
+    else
+        geometry=$(xwininfo -id "$(xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4}')")
+    fi
+    awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2}
+        END {print x - l, y - t, w + l + r, h + t + b}' <<<"$geometry"
+}
 
-# The frame: the client's place and size plus the manager's frame extents.
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-geometry=$(xwininfo -id "$window")
-x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-frame="$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
-echo "frame: $frame; work area: $area"
-[ "$frame" = "$area" ] || { echo "FAIL: the frame does not fill the work area"; exit 1; }
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
 
-check_actions "$window" "the main window"
+# Whether the size hints of window $1 fix it at its present size.
+size_fixed() {
+    local hints size
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    size=$(client_size "$1" | sed 's/ / by /')
+    grep -q "minimum size: $size\$" <<<"$hints" && grep -q "maximum size: $size\$" <<<"$hints"
+}
+
+frame_fills_work_area() { [ "$(frame_of "$window")" = "$(work_area)" ]; }
+
+maximized() {
+    local state
+    state=$(xprop -id "$window" _NET_WM_STATE)
+    grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state"
+}
+
+# The actions a manager offers must leave out resizing and maximizing, and
+# minimizing too where the manager honours the window's request.
+refused='RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT'
+[ "$minimize" = no ] || refused="$refused|MINIMIZE"
+check_actions() {
+    local actions not_offered=${3:-$refused}
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    echo "$2: $actions"
+    if grep -Eq "_NET_WM_ACTION_($not_offered)\b" <<<"$actions"; then
+        fail "$VELDRIM_WM offers one of $not_offered for $2"
+    fi
+}
+# Where the manager keeps listing maximizing, it must refuse it.
+check_main_window() {
+    if [ "$listed" = no ]; then
+        check_actions "$window" "$1"
+        return
+    fi
+    check_actions "$window" "$1" "${refused//MAXIMIZE_HORZ|MAXIMIZE_VERT|/}"
+    wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz
+    ! wait_until 1 frame_changed || fail "$VELDRIM_WM maximized the window again: $(frame_of "$window")"
+}
+frame_changed() { [ "$(frame_of "$window")" != "$(work_area)" ]; }
+
+wait_until 10 frame_fills_work_area ||
+    fail "the frame $(frame_of "$window") does not fill the work area $(work_area)"
+echo "frame: $(frame_of "$window"); work area: $(work_area)"
+wait_until 5 size_fixed "$window" || fail "the window's size is not fixed: $(xprop -id "$window" WM_NORMAL_HINTS)"
+if [ "$state" = yes ]; then
+    maximized || fail "$VELDRIM_WM does not call the window maximized: $(xprop -id "$window" _NET_WM_STATE)"
+fi
+check_main_window "the main window"
+
+# X11 desktops tie a window to its menu entry by the class in WM_CLASS.
+class=$(xprop -id "$window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.veldrim.Veldrim.desktop")
+[ "$class" = "$entry_class" ] || fail "WM_CLASS class \"$class\" is not the entry's \"$entry_class\""
 
 # A message box, dismissed with Enter on its OK button.
 xdotool key alt+w
@@ -58,11 +142,15 @@ box=$(find_window 'WHAT IS THIS\?')
 xdotool windowactivate --sync "$box"
 check_actions "$box" "the message box"
 xdotool key Return
-while xdotool search --onlyvisible --name '^WHAT IS THIS\?$' >/dev/null; do sleep 0.05; done
+box_gone() { ! xdotool search --onlyvisible --name '^WHAT IS THIS\?$' >/dev/null; }
+wait_until 10 box_gone || fail "the message box stayed open"
 xdotool windowactivate --sync "$window"
+# The manager looked at the window again with the focus back: still held.
+check_main_window "the main window, active again"
+frame_fills_work_area || fail "the frame moved off the work area: $(frame_of "$window")"
 
 # Type a two-line question; Tab to the option group and mark LOVE; back to
-# SEARCH; then on to SAVE TEXT FILE; then close the window.
+# SEARCH; then on to SAVE TEXT FILE.
 xdotool type --delay 20 "Will I find love?"
 # Alt with a letter that is no access key types nothing.
 xdotool key alt+s alt+q
@@ -72,6 +160,39 @@ xdotool key --delay 50 $(tab_keys quest op) space
 xdotool key --delay 50 $(tab_keys op search) space
 xdotool key --delay 50 $(tab_keys search sv) space
 import -window root "$screenshot"
+
+# Restore, as the manager's own command would.
+before=$(frame_of "$window")
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+restored_centred() {
+    local size width height x y frame_width frame_height area_x area_y area_width area_height
+    size=$(client_size "$window")
+    read -r width height <<<"$size"
+    # The client area, 634 x 455 px, below a one-line menu bar.
+    [ "$width" = 634 ] && [ "$height" -gt 455 ] && [ "$height" -lt 495 ] || return 1
+    size_fixed "$window" || return 1
+    read -r x y frame_width frame_height < <(frame_of "$window")
+    read -r area_x area_y area_width area_height < <(work_area)
+    # Centred, to the pixel that halving an odd margin leaves.
+    [ $((2 * (x - area_x) + frame_width - area_width)) -ge -1 ] &&
+        [ $((2 * (x - area_x) + frame_width - area_width)) -le 1 ] &&
+        [ $((2 * (y - area_y) + frame_height - area_height)) -ge -1 ] &&
+        [ $((2 * (y - area_y) + frame_height - area_height)) -le 1 ]
+}
+frame_moved() { [ "$(frame_of "$window")" != "$before" ]; }
+case "$restore" in
+    centred)
+        wait_until 10 restored_centred ||
+            fail "restored, the window is $(client_size "$window") with its frame at $(frame_of "$window")"
+        check_actions "$window" "the restored window"
+        ;;
+    refused | none)
+        # Nothing may change: watched for a second.
+        ! wait_until 1 frame_moved || fail "un-maximizing moved the frame to $(frame_of "$window")"
+        ;;
+esac
+echo "after un-maximizing: $(client_size "$window"), frame $(frame_of "$window")"
+
 close_and_wait_for_end "$app_pid"
 "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
 echo "PASS"

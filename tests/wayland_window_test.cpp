@@ -1,6 +1,7 @@
 // The real main window as a client of a Wayland compositor, which alone
 // places and sizes it. Run under scripts/wayland-session.sh; the compositor's
-// size for a maximized window comes in VELDRIM_MAXIMIZED_SIZE as WxH.
+// size for a maximized window, or for its tile where it tiles the window
+// (VELDRIM_TILED set), comes in VELDRIM_MAXIMIZED_SIZE as WxH.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@ class WaylandWindowTest : public QObject {
     std::unique_ptr<MainWindow> window;
     QTemporaryDir work_dir;
     QSize maximized_size;
+    bool tiled = false;
 
     template <typename T>
     T* control(const char* name) {
@@ -72,6 +74,7 @@ class WaylandWindowTest : public QObject {
         const QStringList size = qEnvironmentVariable("VELDRIM_MAXIMIZED_SIZE").split('x');
         QCOMPARE(size.size(), 2);
         maximized_size = QSize(size[0].toInt(), size[1].toInt());
+        tiled = qEnvironmentVariableIsSet("VELDRIM_TILED");
         QVERIFY(QDir::setCurrent(work_dir.path()));
         name_the_program();
         MessageBox::set_answer(
@@ -84,14 +87,23 @@ class WaylandWindowTest : public QObject {
     void cannot_place_itself() { QVERIFY(!windows_place_themselves()); }
 
     void opens_maximized_at_the_compositors_size() {
-        QTRY_VERIFY(maximized());
+        QTRY_VERIFY(maximized() != tiled);
         QTRY_COMPARE(frame_size(), maximized_size);
         // The controls keep their places in the larger client area.
         QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
         QCOMPARE(QGuiApplication::desktopFileName(), "org.veldrim.Veldrim");
     }
 
+    // One title bar: the compositor's where it tiles the window (its bar
+    // offers no buttons), else the window's own, and never Qt's.
     void title_bar_offers_only_close() {
+        if (tiled) {
+            QVERIFY(window->windowHandle()->flags() & Qt::FramelessWindowHint);
+            QVERIFY(!window->findChild<QWidget*>("title bar"));
+            QCOMPARE(window->contentsMargins(), QMargins());
+            QCOMPARE(window->menuBar()->geometry().top(), 0);
+            return;
+        }
         QVERIFY(only_close_button(*window));
         const auto labels = window->findChild<QWidget*>("title bar")->findChildren<QLabel*>();
         QVERIFY(std::ranges::any_of(
@@ -101,12 +113,21 @@ class WaylandWindowTest : public QObject {
     }
 
     // A message box is a window of its own, with the same title bar; its
-    // close button dismisses it.
+    // close button dismisses it. Where the compositor draws the main
+    // window's title bar, it draws the box's too.
     void message_box_offers_only_close() {
         bool dismissed = false;
-        MessageBox::set_answer([&dismissed](QMessageBox& box) {
+        MessageBox::set_answer([&dismissed, this](QMessageBox& box) {
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
+            if (tiled) {
+                QVERIFY(!box.findChild<QWidget*>("title bar"));
+                QCOMPARE(box.contentsMargins(), QMargins());
+                QTest::keyClick(&box, Qt::Key_Return);
+                QTRY_VERIFY(!box.isVisible());
+                dismissed = true;
+                return;
+            }
             QAbstractButton* close = only_close_button(box);
             QVERIFY(close);
             QTest::mouseClick(close, Qt::LeftButton);
@@ -136,6 +157,13 @@ class WaylandWindowTest : public QObject {
     // a double click, under some): restored, the window has its one normal
     // size; maximized again, the compositor's size.
     void restored_it_keeps_its_normal_size() {
+        if (tiled) {
+            // Nothing to restore: the tile's size stays.
+            window->windowHandle()->setWindowStates(Qt::WindowNoState);
+            QTest::qWait(200);
+            QCOMPARE(frame_size(), maximized_size);
+            return;
+        }
         window->windowHandle()->setWindowStates(Qt::WindowNoState);
         QTRY_VERIFY(!maximized());
         QTRY_COMPARE(window->size(), window->minimumSizeHint());
@@ -148,6 +176,14 @@ class WaylandWindowTest : public QObject {
     }
 
     void closing_by_the_title_bar_ends_cleanly() {
+        if (tiled) {
+            // The compositor's bar has no close button; its close command
+            // reaches the window as this does.
+            window->windowHandle()->close();
+            QTRY_VERIFY(!window->isVisible());
+            window.reset();
+            return;
+        }
         QAbstractButton* close = only_close_button(*window);
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton);

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "ui/qt/captioned_frame.h"
+#include "ui/qt/default_font.h"
 #include "ui/qt/message_box.h"
+#include "ui/qt/option_button_style.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
 #include "ui/qt/window_frame.h"
@@ -61,7 +63,6 @@ MainWindow::MainWindow() {
     setWindowTitle(qt_text(texts::kCaption));
     setWindowIcon(sun_icon());
     give_close_only_frame(*this, Qt::Window);
-    prepare_filling_the_screen(*this);
     create_menu_bar();
     create_controls();
     set_tab_order();
@@ -112,6 +113,7 @@ void MainWindow::create_controls() {
     }
     box(layout::Box::interp)->setAccessibleDescription(qt_text(layout::kReadingDescription));
     create_options(client->findChild<QGroupBox*>(QStringLiteral("which")));
+    fit_default_font(*client);
 }
 
 QWidget* MainWindow::create_control(const layout::Control& control, QWidget* parent) {
@@ -145,12 +147,15 @@ QWidget* MainWindow::create_control(const layout::Control& control, QWidget* par
 }
 
 void MainWindow::create_options(QGroupBox* which) {
+    auto* style = new OptionButtonStyle;
+    style->setParent(this);
     std::size_t position = 0;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         auto* button = new QRadioButton(qt_text(option->caption), which);
         button->setObjectName(QStringLiteral("op"));
         button->setProperty("Index", option->index);
         button->setGeometry(pixel_rect(option->place));
+        button->setStyle(style);
         button->installEventFilter(this);
         // Marking a button by mouse, Space or arrow key all come through here.
         connect(button, &QRadioButton::toggled, this, [this, index = option->index](bool on) {

@@ -113,6 +113,7 @@ class TitleBar : public QWidget {
 class Outline : public QWidget {
   public:
     explicit Outline(QWidget& window) : QWidget(&window), window_(window) {
+        setObjectName(QStringLiteral("outline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         window.installEventFilter(this);
@@ -138,6 +139,9 @@ class Outline : public QWidget {
     QWidget& window_;
 };
 
+// Marks a window whose frame the compositor draws; its boxes follow it.
+constexpr char kCompositorFrame[] = "veldrim_compositor_frame";
+
 }  // namespace
 
 void give_close_only_frame(QWidget& window, Qt::WindowType type) {
@@ -148,8 +152,20 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type) {
     }
     // Alone: Qt drops it beside the hints for title bar buttons.
     window.setWindowFlags(type | Qt::FramelessWindowHint);
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner && owner->property(kCompositorFrame).toBool()) {
+        return;
+    }
     new TitleBar(window);
     new Outline(window);
+}
+
+void leave_frame_to_compositor(QWidget& window) {
+    for (const char* name : {"title bar", "outline"}) {
+        delete window.findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+    window.setContentsMargins(0, 0, 0, 0);
+    window.setProperty(kCompositorFrame, true);
 }
 
 }  // namespace veldrim

@@ -7,8 +7,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <chrono>
 
-#include "ui/qt/frame_extents.h"
+#include "ui/qt/window_frame.h"
+#include "ui/qt/window_manager_state.h"
 
 namespace veldrim {
 
@@ -17,28 +19,187 @@ namespace {
 // Platforms on which a window's own geometry is where it ends up.
 constexpr std::array<const char*, 2> kPlacingPlatforms = {"xcb", "offscreen"};
 
-// Keeps a window that the compositor sizes at its one normal size whenever it
-// is not maximized. No size limit is set for this: a maximized surface must
-// take exactly the size the compositor configures, and Qt applies that size
-// within its own limits before the window learns of the new state.
-class NormalSizeKeeper : public QObject {
+QSize normal_size(const QWidget& window) { return window.minimumSizeHint(); }
+
+// The place of a frame around a client of `size` that centres it on the
+// work area, with the frame the manager draws now.
+QPoint centred_frame(const QWidget& window, QSize size) {
+    const QRect area = window.screen()->availableGeometry();
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QSize outer = size.grownBy(frame);
+    return area.topLeft() +
+           QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+}
+
+// Where the window places itself: holds it at the manager's size once the
+// manager has given it one, and at the normal size, centred, once restored.
+// Nothing is held before the manager has first sized the window: some
+// managers will not maximize a window of fixed size, and some show a window
+// first and maximize it after.
+class PlacementKeeper : public QObject {
   public:
-    explicit NormalSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
+    explicit PlacementKeeper(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Resize && window_.windowHandle() &&
+        switch (event->type()) {
+            case QEvent::Expose:
+                shown_ = shown_ || window_.windowHandle()->isExposed();
+                follow();
+                break;
+            case QEvent::WindowStateChange:
+                follow();
+                break;
+            case QEvent::Resize:
+            case QEvent::Move:
+                if (watched == &window_) {
+                    follow();
+                }
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    enum class Phase {
+        Asked,     // maximizing asked for, not yet given
+        Held,      // maximized by the manager, held at its size
+        Kept,      // held, and then no longer called maximized by the manager
+        Restored,  // restored by the manager, at the normal size
+    };
+
+    void follow() {
+        if (!shown_) {
+            return;
+        }
+        const bool maximized = manager_maximized(window_);
+        switch (phase_) {
+            case Phase::Asked:
+                // Any size the manager gives is its answer: some (fvwm)
+                // maximize without saying so, some (i3) tile instead.
+                if (window_.size() != normal_size(window_)) {
+                    hold_maximized();
+                }
+                break;
+            case Phase::Held:
+                if (maximized) {
+                    hold_maximized();  // the manager's size may change
+                } else if (has_window_manager() && Clock::now() - held_at_ < kAnswerTime) {
+                    // A manager that keeps no window of fixed size maximized
+                    // (openbox) drops the state at once, puts the window back
+                    // where it first showed it and gives it its borders
+                    // again, and one that never said so drops nothing: the
+                    // frame stays where and as it was given, since that was
+                    // no restore.
+                    phase_ = Phase::Kept;
+                } else {
+                    phase_ = Phase::Restored;
+                    centring_ = true;
+                }
+                break;
+            case Phase::Kept:
+                hold(held_frame_.size().shrunkBy(window_.windowHandle()->frameMargins()));
+                if (window_.frameGeometry().topLeft() != held_frame_.topLeft()) {
+                    window_.move(held_frame_.topLeft());
+                }
+                break;
+            case Phase::Restored:
+                if (maximized && window_.size() != normal_size(window_)) {
+                    hold_maximized();
+                }
+                break;
+        }
+        if (phase_ == Phase::Restored) {
+            place_restored();
+        }
+    }
+
+    void hold_maximized() {
+        if (phase_ != Phase::Held) {
+            held_at_ = Clock::now();
+        }
+        phase_ = Phase::Held;
+        held_frame_ = window_.frameGeometry();
+        hold(window_.size());
+    }
+
+    // Centred once after each restore; the user may move it from there.
+    void place_restored() {
+        hold(normal_size(window_));
+        if (!centring_ || window_.size() != normal_size(window_)) {
+            return;
+        }
+        const QPoint place = centred_frame(window_, window_.size());
+        if (window_.frameGeometry().topLeft() == place) {
+            centring_ = false;
+        } else {
+            window_.move(place);
+        }
+    }
+
+    void hold(QSize size) {
+        if (window_.minimumSize() != size || window_.maximumSize() != size) {
+            window_.setFixedSize(size);
+        }
+        // Maximizing was allowed only until the manager had done it.
+        if (window_.windowHandle()->flags() != window_.windowFlags()) {
+            window_.windowHandle()->setFlags(window_.windowFlags());
+        }
+    }
+
+    using Clock = std::chrono::steady_clock;
+    // How soon after the window is held a manager answers it.
+    static constexpr auto kAnswerTime = std::chrono::seconds(1);
+
+    QWidget& window_;
+    bool shown_ = false;
+    Phase phase_ = Phase::Asked;
+    Clock::time_point held_at_;
+    QRect held_frame_;
+    bool centring_ = false;
+};
+
+// Where the compositor alone places and sizes the window (Wayland): one that
+// maximizes it, when asked, as floating desktops do, is left to; restored,
+// the window keeps its one normal size. No size limit is set for this: a
+// maximized surface must take exactly the size the compositor configures,
+// and Qt applies that size within its own limits before the window learns of
+// the new state. A compositor that does not maximize the window it first
+// shows tiles it: the window takes the tile's size, whatever it is, and
+// leaves its frame to the compositor, which draws its own title bar there.
+class CompositorSizeKeeper : public QObject {
+  public:
+    explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !shown_ && window_.windowHandle()->isExposed()) {
+            shown_ = true;
+            tiled_ = !(window_.windowHandle()->windowStates() & Qt::WindowMaximized);
+            if (tiled_) {
+                leave_frame_to_compositor(window_);
+            }
+        }
+        if (watched == &window_ && event->type() == QEvent::Resize && shown_ && !tiled_ &&
             window_.windowHandle()->windowStates() == Qt::WindowNoState &&
-            window_.size() != window_.minimumSizeHint()) {
-            window_.resize(window_.minimumSizeHint());
+            window_.size() != normal_size(window_)) {
+            window_.resize(normal_size(window_));
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
     QWidget& window_;
+    bool shown_ = false;
+    bool tiled_ = false;
 };
 
 }  // namespace
@@ -49,21 +210,22 @@ bool windows_place_themselves() {
                                [&platform](const char* name) { return platform == name; });
 }
 
-void prepare_filling_the_screen(QWidget& window) {
-    window.setWindowState(Qt::WindowMaximized);
-    request_frame_extents(window);
-}
-
 void place_filling_the_screen(QWidget& window) {
+    window.setWindowState(Qt::WindowMaximized);
     if (!windows_place_themselves()) {
-        new NormalSizeKeeper(window);
+        window.winId();
+        new CompositorSizeKeeper(window);
         window.show();
         return;
     }
-    const QRect area = window.screen()->availableGeometry();
-    const QRect client = area.marginsRemoved(requested_frame_extents(window));
-    window.setFixedSize(client.size());
-    window.setGeometry(client);
+    window.winId();
+    // Managers that honour the hints maximize only a window that allows it:
+    // allowed until the manager has done so, then held.
+    window.windowHandle()->setFlags(window.windowFlags() | Qt::WindowMaximizeButtonHint);
+    // Where the manager puts the window back when it restores it.
+    window.resize(normal_size(window));
+    window.move(centred_frame(window, window.size()));
+    new PlacementKeeper(window);
     window.show();
 }
 

@@ -1,0 +1,112 @@
+// The window's default font on desktops whose dialog font is larger than the
+// boxes were drawn for: every caption set in it must show whole, in the
+// desktop's face, at the desktop's size where that fits.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <memory>
+
+#include "ui/qt/main_window.h"
+
+using namespace veldrim;
+
+namespace {
+
+// Written out from the window's layout, in pixels: each option's caption and
+// width, the frame's width and the top of the first row of options.
+struct OptionBox {
+    const char* caption;
+    int width;
+};
+constexpr OptionBox kOptionBoxes[] = {{"LOVE", 57}, {"MONEY", 65}, {"ACTION", 65},
+                                      {"HOPE", 65}, {"TRUTH", 73}, {"OUTCOME", 81}};
+constexpr int kOptionHeight = 13;
+constexpr int kFrameWidth = 241;
+constexpr int kFirstRowTop = 16;
+constexpr int kFrameCaptionLeft = 8;
+const char* const kFrameCaption = "CATAGORY OF YOUR QUESTION?";
+
+// Whether every caption fits, measured by the font's metrics: an option's
+// caption beside the style's mark and the gap after it; the frame's with as
+// much room after it as before, its letters above the first row.
+bool captions_fit(const QFont& font) {
+    const QFontMetrics metrics(font);
+    QStyle* style = QApplication::style();
+    const int mark = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    for (const OptionBox& box : kOptionBoxes) {
+        if (mark + metrics.horizontalAdvance(box.caption) > box.width ||
+            metrics.tightBoundingRect(box.caption).height() > kOptionHeight) {
+            return false;
+        }
+    }
+    return 2 * kFrameCaptionLeft + metrics.horizontalAdvance(kFrameCaption) <= kFrameWidth &&
+           metrics.ascent() + metrics.tightBoundingRect(kFrameCaption).bottom() < kFirstRowTop;
+}
+
+QFont sized(const QString& family, qreal points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+class DefaultFontTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void captions_show_whole_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("points");
+        // KDE's default, GNOME's, and the one most desktops fall back to, at
+        // the usual size and a larger one.
+        QTest::newRow("Noto Sans 10") << "Noto Sans" << 10.0;
+        QTest::newRow("Cantarell 11") << "Cantarell" << 11.0;
+        QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10.0;
+        QTest::newRow("DejaVu Sans 12") << "DejaVu Sans" << 12.0;
+        // Small enough to fit as it is.
+        QTest::newRow("DejaVu Sans 7") << "DejaVu Sans" << 7.0;
+    }
+
+    void captions_show_whole() {
+        QFETCH(QString, family);
+        QFETCH(qreal, points);
+        if (!QFontDatabase::hasFamily(family)) {
+            QSKIP(qPrintable(family + " is not installed"));
+        }
+        const QFont desktop = sized(family, points);
+        QApplication::setFont(desktop);
+        auto window = std::make_unique<MainWindow>();
+        window->open();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QWidget* which = window->findChild<QGroupBox*>("which");
+        const QFont font = which->font();
+        QCOMPARE(QFontInfo(font).family(), family);
+        for (QRadioButton* button : window->findChildren<QRadioButton*>("op")) {
+            QCOMPARE(button->font(), font);
+        }
+        QVERIFY2(captions_fit(font), qPrintable(QString::number(font.pointSizeF())));
+        if (captions_fit(desktop)) {
+            QCOMPARE(font.pointSizeF(), points);
+        } else {
+            QVERIFY(font.pointSizeF() < points);
+            // No smaller than it need be.
+            QVERIFY(!captions_fit(sized(family, font.pointSizeF() + 0.5)));
+        }
+
+        const QString pictures = qEnvironmentVariable("VELDRIM_SCREENSHOT_DIR");
+        if (!pictures.isEmpty()) {
+            const QString name = QString(QTest::currentDataTag()).replace(' ', '-');
+            QVERIFY(window->grab(QRect(0, 0, 660, 520)).save(pictures + "/font-" + name + ".png"));
+        }
+        QApplication::setFont(QFont());
+    }
+};
+
+QTEST_MAIN(DefaultFontTest)
+#include "default_font_test.moc"

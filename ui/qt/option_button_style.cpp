@@ -1,0 +1,16 @@
+#include "ui/qt/option_button_style.h"
+
+#include <QStyleOption>
+
+namespace veldrim {
+
+// Both a button's hit test and its accessible rectangle are its click rect.
+QRect OptionButtonStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                        const QWidget* widget) const {
+    if (element == SE_RadioButtonClickRect) {
+        return option->rect;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+}  // namespace veldrim

@@ -1,0 +1,17 @@
+// What the window manager has made of a window, where Qt learns of it late.
+#pragma once
+
+class QWidget;
+
+namespace veldrim {
+
+// Whether a window manager stands between the window and the screen (X11):
+// one that may answer the window's hints in ways of its own.
+bool has_window_manager();
+
+// Whether the manager holds the shown `window` maximized both ways. On X11
+// this is the state the manager announced on the window, which Qt takes for
+// granted from the moment it asked for it; elsewhere, Qt's own record.
+bool manager_maximized(const QWidget& window);
+
+}  // namespace veldrim
