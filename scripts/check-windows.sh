@@ -10,6 +10,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/window-steps.sh"
+. "$root/scripts/window-facts.sh"
 step() { echo "==> $*"; }
 fail() {
     echo "check-windows: FAILED: $*" >&2
@@ -85,12 +86,12 @@ same_icon "the uninstaller" "$work/uninstaller-icon"
 # window starts with; then the window closed. Fails unless the reading is in
 # Documents\save.txt, which it then removes.
 save_a_reading_into_documents() {
-    point_at_wine_window "$(find_window "Tamsett's VELDRIM")"
+    point_at_wine_window "$(find_window "$window_caption")"
     xdotool type --delay 30 "Where does this go?"
     # LOVE, SEARCH, then SAVE TEXT FILE, as in the keyboard session.
-    xdotool key --delay 80 Tab Tab Tab Tab Tab Tab space
-    xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-    xdotool key --delay 80 Tab Tab Tab Tab space
+    xdotool key --delay 80 $(tab_keys quest op) space
+    xdotool key --delay 80 $(tab_keys op search) space
+    xdotool key --delay 80 $(tab_keys search sv) space
     wait_until 10 test -e "$documents/save.txt" || fail "no save.txt in Documents"
     [ ! -e "$install_dir/save.txt" ] || fail "the save landed in the install folder"
     xdotool key alt+F4
@@ -136,7 +137,7 @@ next_page() {
     wait_until 10 screen_differs_from "$work/page.png" || fail "the installer stayed on a page"
 }
 # (The installer's windows going meanwhile make xdotool complain.)
-veldrim_shown() { xdotool search --onlyvisible --name "^Tamsett's VELDRIM\$" >/dev/null 2>&1; }
+veldrim_shown() { xdotool search --onlyvisible --name "^$window_caption\$" >/dev/null 2>&1; }
 wine "$installer" &
 app_pid=$!
 # Keys go where the pointer is: inside the installer's small window, on its

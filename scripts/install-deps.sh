@@ -3,7 +3,8 @@
 # Usage: install-deps.sh run|test|bench|windows
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+              fonts-liberation)
 test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool x11-utils imagemagick
                weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream dpkg-dev
                lintian devscripts

@@ -13,16 +13,17 @@ if [ $# -ge 3 ]; then
     picture=$(realpath -m "$3")
 fi
 . "$scripts/window-steps.sh"
+. "$scripts/window-facts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 "$scripts/../tests/wine_at_dpi.sh" "$dpi" wine "$veldrim" &
 pid=$!
-point_at_wine_window "$(find_window "Tamsett's VELDRIM")"
+point_at_wine_window "$(find_window "$window_caption")"
 xdotool type --delay 20 "Should I take the new job?"
 # Tab to the option group (LOVE), arrow to MONEY, back to SEARCH, press it.
-xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Down
-xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+xdotool key --delay 80 $(tab_keys quest op) Down
+xdotool key --delay 80 $(tab_keys op search) space
 screenshot_when_still "$picture" -dither None -colors 64
 close_and_wait_for_end "$pid"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -116,7 +117,10 @@ class WindowTest : public JournalTest {
         }
     }
 
-    HWND control(std::string_view name) const { return window_->control(name); }
+    HWND control(std::string_view name) const {
+        const auto row = std::ranges::find(layout::kControls, name, &layout::Control::name);
+        return row == layout::kControls.end() ? nullptr : window_->control(*row);
+    }
     HWND option(short index) const { return GetDlgItem(main(), win32::option_id(index)); }
     HWND main() const { return window_->handle(); }
 
@@ -273,7 +277,7 @@ void expect_places_at(HWND main, UINT dpi) {
         EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
     };
     for (const layout::Control& c : layout::kControls) {
-        expect_at(GetDlgItem(main, win32::control_id(c.name)), c.place, c.name);
+        expect_at(GetDlgItem(main, win32::control_id(c)), c.place, c.name);
     }
     const layout::Rect frame = layout::kControls[11].place;
     for (const layout::Option& o : layout::kOptions) {
@@ -582,7 +586,9 @@ TEST_F(WindowTest, TabToAnUnmarkedOptionChoosesNoCategoryUntilItIsMarked) {
     press(VK_TAB);
     ASSERT_EQ(GetFocus(), option(1));
     ASSERT_EQ(clicks, 1) << "the unmarked button told no BN_CLICKED";
-    EXPECT_EQ(SendMessageW(option(1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    for (const layout::Option& o : layout::kOptions) {
+        EXPECT_EQ(SendMessageW(option(o.index), BM_GETCHECK, 0, 0), BST_UNCHECKED) << o.caption;
+    }
     EXPECT_FALSE(window_->handlers().current_category()) << "a category no button shows";
 
     press(VK_SPACE);
@@ -746,7 +752,14 @@ TEST_P(WindowMenuCommands, ShowTheirMessageWithOnlyOkAndNoIcon) {
     EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK));
     EXPECT_EQ(boxes_[0].title, to_wide(m.title));
     EXPECT_EQ(boxes_[0].text, to_wide(m.text));
-    EXPECT_NE(GetMenu(main()), nullptr);
+    // The command ran at once: the bar holds no drop-down list, and none is open.
+    HMENU bar = GetMenu(main());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        EXPECT_EQ(GetSubMenu(bar, i), nullptr) << "item " << i;
+    }
+    const HWND drop_down = FindWindowW(L"#32768", nullptr);
+    EXPECT_TRUE(drop_down == nullptr || !IsWindowVisible(drop_down));
     EXPECT_EQ(text(Box::interp), "");
 }
 

@@ -15,6 +15,7 @@ target_link_libraries(win32_window_tests PRIVATE win32_window_cases veldrim_reso
 add_test(NAME win32_window_tests
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_as_windows.sh win10 wine
             $<TARGET_FILE:win32_window_tests>)
+set_tests_properties(win32_window_tests PROPERTIES LABELS gui)
 
 # The program itself in wine's virtual desktop, driven by synthetic keys.
 add_test(NAME wine_keyboard_session
@@ -22,6 +23,7 @@ add_test(NAME wine_keyboard_session
             $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
             ${CMAKE_CURRENT_BINARY_DIR}/wine_keyboard_session.png)
 set_tests_properties(wine_keyboard_session PROPERTIES TIMEOUT 90)
+set_tests_properties(wine_keyboard_session PROPERTIES LABELS session)
 
 # Windows of two tests in one desktop would take each other's focus, and the
 # density is the whole desktop's.
@@ -38,13 +40,15 @@ foreach(dpi 120 144 192)
         # The density took, and every case passed.
         PASS_REGULAR_EXPRESSION "has ${dpi} dots per inch.*\\[  PASSED  \\]"
         FAIL_REGULAR_EXPRESSION "FAILED"
-        RESOURCE_LOCK wine_desktop)
+        RESOURCE_LOCK wine_desktop
+        LABELS gui)
 endforeach()
 
 # The program's file would start on Windows 7 SP1: read on the build machine.
 add_test(NAME win32_windows7_imports
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32_windows7_imports_test.sh $<TARGET_FILE:veldrim>
             ${CMAKE_CURRENT_SOURCE_DIR}/win32_windows7_imports.txt)
+set_tests_properties(win32_windows7_imports PROPERTIES LABELS package)
 
 # The same cases with the window as on Windows 7 SP1, in a wine that says it
 # is Windows 7, on a desktop of 144 dots per inch: the window takes the
@@ -59,9 +63,9 @@ add_test(NAME win32_window_tests_as_windows_7
 set_tests_properties(win32_window_tests_as_windows_7 PROPERTIES
     PASS_REGULAR_EXPRESSION "has 144 dots per inch.*\\[  PASSED  \\]"
     FAIL_REGULAR_EXPRESSION "FAILED"
-    RESOURCE_LOCK wine_desktop)
+    RESOURCE_LOCK wine_desktop
+    LABELS gui)
 
 # For check-windows.sh: starts the program as the Start menu entry does.
 add_executable(win32_start_shortcut win32_start_shortcut.cpp)
 target_link_libraries(win32_start_shortcut PRIVATE veldrim_win32_text ole32 uuid)
-

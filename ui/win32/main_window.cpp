@@ -44,10 +44,6 @@ constexpr KindClass kind_class(layout::Kind kind) {
     return {};
 }
 
-bool is_box(layout::Kind kind) {
-    return kind == layout::Kind::MultiLineBox || kind == layout::Kind::SingleLineBox;
-}
-
 // A multi-line box in a dialog treats Esc as closing the dialog and sends
 // WM_CLOSE to its parent; here Esc does nothing, and Tab leaves the box.
 LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR,
@@ -106,8 +102,7 @@ HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_v
 
 // An option button's place from the client area's corner, in twips.
 layout::Rect client_place(const layout::Option& option) {
-    const layout::Rect& frame =
-        layout::kControls[win32::control_id("which") - win32::kFirstControlId].place;
+    const layout::Rect& frame = layout::control("which").place;
     return {frame.left + option.place.left, frame.top + option.place.top, option.place.width,
             option.place.height};
 }
@@ -134,7 +129,7 @@ MainWindow::MainWindow() {
     const UINT dpi = win32::dpi_of(window_);
     fonts_ = std::make_unique<WindowFonts>(dpi);
     create_controls(dpi);
-    last_focus_ = control(layout::box_name(layout::Box::quest));
+    last_focus_ = control(layout::box_control(layout::Box::quest));
 }
 
 MainWindow::~MainWindow() {
@@ -159,9 +154,9 @@ void MainWindow::create_menu_bar() {
 void MainWindow::create_controls(UINT dpi) {
     for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
         HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
-                                  win32::control_id(control->name), pixel_rect(control->place, dpi),
+                                  win32::control_id(*control), pixel_rect(control->place, dpi),
                                   font_of(*control, *fonts_));
-        if (is_box(control->kind)) {
+        if (layout::is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
         if (control->kind == layout::Kind::MultiLineBox) {
@@ -191,7 +186,7 @@ void MainWindow::create_options(UINT dpi) {
 void MainWindow::scale_to(UINT dpi) {
     auto fonts = std::make_unique<WindowFonts>(dpi);
     for (const layout::Control& c : layout::kControls) {
-        place(control(c.name), c.place, dpi, font_of(c, *fonts));
+        place(control(c), c.place, dpi, font_of(c, *fonts));
     }
     for (const layout::Option& option : layout::kOptions) {
         place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
@@ -202,13 +197,13 @@ void MainWindow::scale_to(UINT dpi) {
 
 void MainWindow::open() {
     place_maximized_and_centred(window_);
-    SetFocus(control(layout::box_name(layout::Box::quest)));
+    SetFocus(control(layout::box_control(layout::Box::quest)));
 }
 
 bool MainWindow::handle_dialog_key(MSG& message) { return IsDialogMessageW(window_, &message); }
 
-HWND MainWindow::control(std::string_view name) const {
-    return GetDlgItem(window_, win32::control_id(name));
+HWND MainWindow::control(const layout::Control& row) const {
+    return GetDlgItem(window_, win32::control_id(row));
 }
 
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -297,7 +292,7 @@ void MainWindow::move_focus(HWND target) {
 }
 
 std::string MainWindow::text(layout::Box box) const {
-    HWND control = this->control(layout::box_name(box));
+    HWND control = this->control(layout::box_control(box));
     std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
         GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
@@ -305,7 +300,7 @@ std::string MainWindow::text(layout::Box box) const {
 }
 
 void MainWindow::set_text(layout::Box box, std::string_view text) {
-    SetWindowTextW(control(layout::box_name(box)), to_wide(text).c_str());
+    SetWindowTextW(control(layout::box_control(box)), to_wide(text).c_str());
 }
 
 void MainWindow::show_message(const Message& message) {

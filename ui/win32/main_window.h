@@ -32,8 +32,9 @@ class MainWindow : public WindowFace {
     bool handle_dialog_key(MSG& message);
 
     HWND handle() const { return window_; }
-    // A control by its table name (`op` buttons by option_id in control_ids.h).
-    HWND control(std::string_view name) const;
+    // The control of a row of layout::kControls (`op` buttons by option_id
+    // in control_ids.h).
+    HWND control(const layout::Control& row) const;
     Handlers& handlers() { return handlers_; }
 
     std::string text(layout::Box box) const override;
