@@ -3,10 +3,12 @@
 
 #include "benchmarks/first_frame.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/quiet_style.h"
 
 int main(int, char* argv[]) {
     int argument_count = 1;
     QApplication application(argument_count, argv);
+    QApplication::setStyle(new veldrim::QuietStyle);
     veldrim::MainWindow window;
     veldrim::bench::report_first_frame(window);
     window.open();

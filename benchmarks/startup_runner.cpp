@@ -1,7 +1,8 @@
-// Starts the program's start-up probe and the floor program in turn and
-// measures, for each run, the time from just before the spawn to the first
-// painted frame that the child reports, and the child's peak resident memory.
-// Usage: startup_runner PAIRS VELDRIM_PROBE BASELINE
+// Starts the program's start-up probe and the two floor programs (the bare
+// window and the window with a menu bar) in turn and measures, for each run,
+// the time from just before the spawn to the first painted frame that the
+// child reports, and the child's peak resident memory.
+// Usage: startup_runner ROUNDS VELDRIM_PROBE BARE_FLOOR MENU_BAR_FLOOR
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -74,30 +75,36 @@ ChildRun run_once(const char* program) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        fail("usage: startup_runner PAIRS VELDRIM_PROBE BASELINE");
+    if (argc != 5) {
+        fail("usage: startup_runner ROUNDS VELDRIM_PROBE BARE_FLOOR MENU_BAR_FLOOR");
     }
     const int count = std::atoi(argv[1]);
     const char* veldrim = argv[2];
-    const char* baseline = argv[3];
+    const char* floors[] = {argv[3], argv[4]};
 
-    // One pair first, unmeasured, so that both find the libraries and the font
+    // One round first, unmeasured, so that all find the libraries and the font
     // caches warm alike.
     run_once(veldrim);
-    run_once(baseline);
-
-    veldrim::bench::Pairs startup;
-    veldrim::bench::Pairs memory;
-    const auto record = [](const char* program, std::vector<double>& times,
-                           std::vector<double>& peaks) {
-        const ChildRun run = run_once(program);
-        times.push_back(run.startup_ms);
-        peaks.push_back(run.peak_mib);
-    };
-    for (int i = 0; i < count; ++i) {
-        record(veldrim, startup.veldrim, memory.veldrim);
-        record(baseline, startup.baseline, memory.baseline);
+    for (const char* floor : floors) {
+        run_once(floor);
     }
-    veldrim::bench::print_row("start-up", "ms", startup);
-    veldrim::bench::print_row("peak memory", "MiB", memory);
+
+    // Against each floor: the program's runs and that floor's, round by round.
+    struct Figures {
+        veldrim::bench::Pairs startup, memory;
+    } against[2];
+    for (int i = 0; i < count; ++i) {
+        const ChildRun own = run_once(veldrim);
+        for (std::size_t f = 0; f < 2; ++f) {
+            const ChildRun floor = run_once(floors[f]);
+            against[f].startup.veldrim.push_back(own.startup_ms);
+            against[f].startup.baseline.push_back(floor.startup_ms);
+            against[f].memory.veldrim.push_back(own.peak_mib);
+            against[f].memory.baseline.push_back(floor.peak_mib);
+        }
+    }
+    veldrim::bench::print_row("start-up", "ms", against[0].startup);
+    veldrim::bench::print_row("start-up, menu-bar floor", "ms", against[1].startup);
+    veldrim::bench::print_row("peak memory", "MiB", against[0].memory);
+    veldrim::bench::print_row("peak memory, menu-bar floor", "MiB", against[1].memory);
 }

@@ -1,5 +1,6 @@
 // The floor for the Windows start-up: a bare maximized window holding one
-// focused multi-line edit, the least a program like this one shows.
+// focused multi-line edit, the least a program like this one shows. Built
+// twice: bare, and with veldrim.exe's resources and so its manifest.
 #include <windows.h>
 
 namespace {

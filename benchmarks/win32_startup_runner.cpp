@@ -1,7 +1,8 @@
-// Starts veldrim.exe and the floor program in turn and measures, for each
-// run, the time from just before the process is created until its window is
-// up and its thread waits for input; then closes the window.
-// Usage: win32_startup_runner PAIRS VELDRIM BASELINE
+// Starts veldrim.exe and a floor program in turn and measures, for each run,
+// the time from just before the process is created until its window is up and
+// its thread waits for input; then closes the window. One row for each floor:
+// the bare window, and the bare window with veldrim.exe's manifest.
+// Usage: win32_startup_runner PAIRS VELDRIM BASELINE BASELINE_WITH_MANIFEST
 #include <windows.h>
 
 #include <cstdio>
@@ -88,16 +89,22 @@ double run_once(const char* program) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        fail("usage: win32_startup_runner PAIRS VELDRIM BASELINE");
+    if (argc != 5) {
+        fail("usage: win32_startup_runner PAIRS VELDRIM BASELINE BASELINE_WITH_MANIFEST");
     }
     const int count = std::atoi(argv[1]);
     const char* veldrim = argv[2];
-    const char* baseline = argv[3];
-    // One pair first, unmeasured, so that both find the system's files warm.
-    run_once(veldrim);
-    run_once(baseline);
-    const veldrim::bench::Pairs startup = veldrim::bench::alternate(
-        count, [&] { return run_once(veldrim); }, [&] { return run_once(baseline); });
-    veldrim::bench::print_row("windows start-up", "ms", startup);
+    const struct {
+        const char* figure;
+        const char* program;
+    } floors[] = {{"windows start-up, bare window", argv[3]},
+                  {"windows start-up, with manifest", argv[4]}};
+    for (const auto& floor : floors) {
+        // One pair first, unmeasured, so that both find the system's files warm.
+        run_once(veldrim);
+        run_once(floor.program);
+        const veldrim::bench::Pairs startup = veldrim::bench::alternate(
+            count, [&] { return run_once(veldrim); }, [&] { return run_once(floor.program); });
+        veldrim::bench::print_row(floor.figure, "ms", startup);
+    }
 }

@@ -1,5 +1,5 @@
 # The Windows downloads, made from the install rules with CPack: a zip of
-# veldrim.exe, README and LICENSE, and an installer built with NSIS.
+# veldrim.exe, README.txt and LICENSE.txt, and an installer built with NSIS.
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME veldrim)
 set(CPACK_PACKAGE_VENDOR "Veldrim developers")
@@ -13,6 +13,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME VELDRIM)
 set(CPACK_NSIS_DISPLAY_NAME VELDRIM)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The sun, as the program's own file shows it.
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/veldrim.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 # Our own installer script: the stock one installs for all users and so
 # needs administrator rights.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)

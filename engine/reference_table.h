@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace veldrim {
+#include "engine/category.h"
 
-// The six categories a question may belong to, in the order the program
-// always tests and lists them. A counsel paragraph's index is its category's
-// position here.
-inline constexpr std::array<std::string_view, 6> kCategories = {"LOVE", "MONEY", "ACTION",
-                                                                "HOPE", "TRUTH", "OUTCOME"};
+namespace veldrim {
 
 // The keyword lines of one reference: row 1 has five, every other row four.
 class KeywordLines {

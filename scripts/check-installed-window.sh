@@ -4,7 +4,8 @@
 # Usage: check-installed-window.sh BUILD_DIR
 set -euo pipefail
 
-readonly window_title="Tamsett's VELDRIM"
+. "$(dirname "$0")/window-facts.sh"
+readonly window_title=$window_caption
 readonly wait_seconds=20
 build_dir=$1
 fail() {

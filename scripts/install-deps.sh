@@ -3,7 +3,8 @@
 # Usage: install-deps.sh run|test|bench|windows
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+              fonts-liberation)
 test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xclip x11-utils
                imagemagick weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream
                dpkg-dev lintian devscripts
@@ -18,9 +19,10 @@ test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xcl
                fonts-noto-core fonts-cantarell)
 bench_packages=(libbenchmark-dev time)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
-# own fonts to run the tests, and NSIS for the installer.
+# own fonts to run the tests, NSIS for the installer and icoutils to read the
+# icons it shows.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis)
+                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis icoutils)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -12,7 +12,7 @@ if [ "${1:-}" != --on-desktop ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELDRIM_BENCHMARKS=ON \
         -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" -j "$(nproc)" --target startup_runner startup_probe \
-        startup_baseline reading_bench save_bench engine_bench >/dev/null
+        startup_baseline startup_menu_baseline reading_bench save_bench engine_bench >/dev/null
     exec "$root/scripts/desktop-session.sh" "$0" --on-desktop
 fi
 
@@ -45,6 +45,24 @@ measure() {
     rows+="$output"$'\n'
 }
 
+# Runs a command on a session bus of its own, as programs on a desktop run,
+# so that no program pays for starting one itself. dbus-run-session ends the
+# bus when the command ends, but not what the bus started (the accessibility
+# bus, say): those share the process group, which ends here too.
+on_session_bus() {
+    local group status=0
+    setsid dbus-run-session -- "$@" &
+    group=$!
+    wait "$group" || status=$?
+    kill -- -"$group" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 -- -"$group" 2>/dev/null || return "$status"
+        sleep 0.1
+    done
+    kill -KILL -- -"$group" 2>/dev/null || true
+    return "$status"
+}
+
 # The engine alone has no floor: its median time per call. pipefail carries a
 # failure of the benchmark through awk.
 engine_rows() {
@@ -54,13 +72,14 @@ engine_rows() {
                                     printf "engine %s\t%.1f %s\t-\t-\n", $1, $3, $5 }'
 }
 
-measure startup_runner "$bench/startup_runner" 30 "$bench/startup_probe" "$bench/startup_baseline"
+measure startup_runner on_session_bus "$bench/startup_runner" 30 "$bench/startup_probe" \
+    "$bench/startup_baseline" "$bench/startup_menu_baseline"
 measure reading_bench "$bench/reading_bench"
 measure save_bench "$bench/save_bench"
 measure engine_bench engine_rows
 
 # The largest ratio each figure may reach.
-targets=$'start-up\t1.10\npeak memory\t1.10\nreading\t1.5\nsave\t1.2'
+targets=$'start-up\t1.10\nstart-up, menu-bar floor\t1.05\npeak memory\t1.05\nreading\t1.5\nsave\t1.2'
 
 awk -F'\t' -v targets="$targets" '
     BEGIN {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds veldrim.exe and its start-up floor in their own Release tree,
+# Cross-builds veldrim.exe and its start-up floors in their own Release tree,
 # runs them alternately under wine on a fresh X server, and prints the
-# start-up ratio and the program file's size.
+# start-up ratios and the program file's size. The program is timed as it
+# ships: stripped, as the zip and the installer hold it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,21 +12,21 @@ if [ "${1:-}" != --in-wine ]; then
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DVELDRIM_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" -j "$(nproc)" --target veldrim win32_startup_runner \
-        win32_startup_baseline >/dev/null
+        win32_startup_baseline win32_startup_baseline_manifest >/dev/null
     exec "$root/scripts/desktop-session.sh" "$root/scripts/wine-session.sh" \
         "$build/wineprefix" "$0" --in-wine
 fi
 
-row=$(wine "$build/benchmarks/win32_startup_runner.exe" 20 "$build/app/veldrim.exe" \
-    "$build/benchmarks/win32_startup_baseline.exe" | tr -d '\r')
-# The size as shipped: the zip and the installer hold the stripped program.
-stripped=$(mktemp)
-trap 'rm -f "$stripped"' EXIT
+stripped="$build/veldrim-stripped.exe"
 x86_64-w64-mingw32-strip -o "$stripped" "$build/app/veldrim.exe"
+rows=$(wine "$build/benchmarks/win32_startup_runner.exe" 20 "$stripped" \
+    "$build/benchmarks/win32_startup_baseline.exe" \
+    "$build/benchmarks/win32_startup_baseline_manifest.exe" | tr -d '\r')
 size=$(stat -c %s "$stripped")
 
 format="%-36s %14s %14s %7s\n"
 printf "$format" "figure (under wine)" "VELDRIM" "baseline" "ratio"
-IFS=$'\t' read -r figure veldrim baseline ratio <<<"$row"
-printf "$format" "$figure" "$veldrim" "$baseline" "$ratio"
+while IFS=$'\t' read -r figure veldrim baseline ratio; do
+    printf "$format" "$figure" "$veldrim" "$baseline" "$ratio"
+done <<<"$rows"
 printf "$format" "veldrim.exe size, stripped" "$((size / 1024)) KiB" "-" "-"

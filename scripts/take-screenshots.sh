@@ -12,6 +12,7 @@ set -euo pipefail
 veldrim=$(cd "$1" && pwd)/app/veldrim
 docs=$(cd "$(dirname "$0")/../docs" && pwd)
 . "$(dirname "$0")/window-steps.sh"
+. "$(dirname "$0")/window-facts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -41,12 +42,12 @@ scales=(1)
 for scale in "${scales[@]}"; do
     QT_SCALE_FACTOR=$scale "$veldrim" &
     pid=$!
-    window=$(find_window "Tamsett's VELDRIM")
+    window=$(find_window "$window_caption")
     xdotool windowactivate --sync "$window"
     xdotool type --delay 20 "Should I take the new job?"
     # Tab to the option group (LOVE), arrow to MONEY, back to SEARCH, press it.
-    xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Down
-    xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+    xdotool key --delay 50 $(tab_keys quest op) Down
+    xdotool key --delay 50 $(tab_keys op search) space
     # The picture is final once two in a row are alike (the focus is on
     # SEARCH, so no caret blinks).
     import -window root shot.png

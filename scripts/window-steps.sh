@@ -51,3 +51,19 @@ close_and_wait_for_end() {
     wait "$1"
 }
 program_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Writes a picture of the whole screen to $1 once the screen has stopped
+# changing (two captures in a row alike), converted with the options after it.
+screenshot_when_still() {
+    local picture=$1 still previous
+    shift
+    still=$(mktemp --suffix=.png) previous=$(mktemp --suffix=.png)
+    import -window root "$previous"
+    for _ in $(seq 50); do
+        import -window root "$still"
+        compare -metric AE "$previous" "$still" null: 2>/dev/null && break
+        mv "$still" "$previous"
+    done
+    convert "$still" "$@" "$picture"
+    rm -f "$still" "$previous"
+}

@@ -28,6 +28,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 
+# Wine links the user's Documents, Desktop and the like to the Unix home:
+# make them folders of the prefix, so that what a test saves there stays in
+# the build tree.
+for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then
+        rm "$folder"
+        mkdir "$folder"
+    fi
+done
+
 # Kept up until this script ends it, so that each wine program starts fast.
 wineserver -p
 # The first program to start brings up the virtual desktop, which outlives

@@ -79,6 +79,17 @@ TEST(ControlLayout, EveryControlHasItsNameKindCaptionPlaceAndTabPosition) {
     }
 }
 
+TEST(ControlLayout, BoxesAreTheFourTextBoxesByName) {
+    const std::pair<layout::Box, std::string_view> boxes[] = {{layout::Box::quest, "quest"},
+                                                              {layout::Box::selected, "selected"},
+                                                              {layout::Box::sav, "sav"},
+                                                              {layout::Box::interp, "interp"}};
+    for (const auto& [box, name] : boxes) {
+        EXPECT_EQ(layout::box_name(box), name);
+        EXPECT_TRUE(layout::is_box(layout::box_control(box).kind)) << name;
+    }
+}
+
 TEST(ControlLayout, OptionButtonsHaveTheirIndexCaptionPlaceAndTabPosition) {
     ASSERT_EQ(layout::kOptions.size(), std::size(kExpectedOptions));
     for (std::size_t i = 0; i < layout::kOptions.size(); ++i) {

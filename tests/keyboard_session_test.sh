@@ -12,6 +12,7 @@ set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
+. "$here/../scripts/window-facts.sh"
 
 # What each manager makes of a window that asks to be maximized and is then
 # held at that size:
@@ -41,7 +42,7 @@ cd "$work"
 "$veldrim" &
 app_pid=$!
 
-window=$(find_window "Tamsett's VELDRIM")
+window=$(find_window "$window_caption")
 xdotool windowactivate --sync "$window"
 
 fail() {
@@ -155,9 +156,9 @@ xdotool type --delay 20 "Will I find love?"
 xdotool key alt+s alt+q
 xdotool key Return
 xdotool type --delay 20 "Soon?"
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
-xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-xdotool key --delay 50 Tab Tab Tab Tab space
+xdotool key --delay 50 $(tab_keys quest op) space
+xdotool key --delay 50 $(tab_keys op search) space
+xdotool key --delay 50 $(tab_keys search sv) space
 import -window root "$screenshot"
 
 # Restore, as the manager's own command would.

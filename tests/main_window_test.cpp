@@ -187,6 +187,31 @@ class MainWindowTest : public QObject {
         QCOMPARE(control<QWidget>("selected")->geometry().bottom() + 1, 441);
     }
 
+    // A few places in pixels written out here, apart from the tables the
+    // window is built from; the options' places run from the frame's corner.
+    void controls_stand_at_places_written_out_by_hand_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");  // an option's Index, 0 for any other control
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("quest") << "quest" << 0 << QRect(8, 64, 193, 65);
+        QTest::newRow("sav") << "sav" << 0 << QRect(520, 0, 113, 33);
+        QTest::newRow("sv") << "sv" << 0 << QRect(208, 48, 81, 81);
+        QTest::newRow("interp") << "interp" << 0 << QRect(280, 144, 345, 297);
+        QTest::newRow("search") << "search" << 0 << QRect(40, 296, 129, 41);
+        QTest::newRow("Label5") << "Label5" << 0 << QRect(296, 48, 329, 73);
+        QTest::newRow("which") << "which" << 0 << QRect(8, 136, 241, 57);
+        QTest::newRow("TRUTH") << "op" << 5 << QRect(152, 16, 73, 13);
+        QTest::newRow("MONEY") << "op" << 2 << QRect(8, 32, 65, 13);
+    }
+
+    void controls_stand_at_places_written_out_by_hand() {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, place);
+        QWidget* widget = index ? option(index) : control<QWidget>(qPrintable(name));
+        QCOMPARE(widget->geometry(), place);
+    }
+
     void controls_have_their_kinds_and_captions() {
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
             auto* label = control<QLabel>(name);

@@ -7,12 +7,23 @@ set_target_properties(main_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(main_window_tests PRIVATE veldrim_front_end Qt6::Test)
 add_test(NAME main_window_tests COMMAND main_window_tests)
 set_tests_properties(main_window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(main_window_tests PROPERTIES LABELS gui)
+# The program's style, in a process of its own that nothing else has loaded
+# plugins into.
+add_executable(quiet_style_tests quiet_style_test.cpp)
+set_target_properties(quiet_style_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(quiet_style_tests PRIVATE veldrim_front_end Qt6::Test)
+add_test(NAME quiet_style_tests COMMAND quiet_style_tests)
+set_tests_properties(quiet_style_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    LABELS gui)
+
 # High-density screens: the same checks at Qt's scale factors, on a screen
 # large enough to hold the scaled window.
 foreach(scale 1.25 1.5 2)
     add_test(NAME main_window_tests_at_${scale} COMMAND main_window_tests)
     set_tests_properties(main_window_tests_at_${scale} PROPERTIES ENVIRONMENT
         "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
+    set_tests_properties(main_window_tests_at_${scale} PROPERTIES LABELS gui)
 endforeach()
 
 # Placing itself offscreen, maximized and restored, at scale factors 1 and 2.
@@ -23,6 +34,7 @@ foreach(scale 1 2)
     add_test(NAME window_placement_tests_at_${scale} COMMAND window_placement_tests)
     set_tests_properties(window_placement_tests_at_${scale} PROPERTIES ENVIRONMENT
         "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
+    set_tests_properties(window_placement_tests_at_${scale} PROPERTIES LABELS gui)
 endforeach()
 
 # The default font at the sizes of several desktops' dialog fonts; pictures
@@ -33,6 +45,7 @@ target_link_libraries(default_font_tests PRIVATE veldrim_front_end Qt6::Test)
 add_test(NAME default_font_tests COMMAND default_font_tests)
 set_tests_properties(default_font_tests PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+set_tests_properties(default_font_tests PROPERTIES LABELS gui)
 
 # The option buttons' boxes, for the mouse and for assistive tools.
 add_executable(option_buttons_tests option_buttons_test.cpp)
@@ -40,6 +53,7 @@ set_target_properties(option_buttons_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(option_buttons_tests PRIVATE veldrim_front_end Qt6::Test)
 add_test(NAME option_buttons_tests COMMAND option_buttons_tests)
 set_tests_properties(option_buttons_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(option_buttons_tests PROPERTIES LABELS gui)
 
 # A real X server with a real window manager, driven by synthetic key presses,
 # under openbox, metacity, KDE's KWin, XFCE's xfwm4 and i3, which tiles.
@@ -50,6 +64,7 @@ foreach(wm openbox metacity kwin_x11 xfwm4 i3)
                 $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
                 ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png)
     set_tests_properties(keyboard_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+    set_tests_properties(keyboard_session_${wm} PROPERTIES LABELS session)
 endforeach()
 
 # Pastes into the real window while the clipboard has no owner, an owner
@@ -81,6 +96,7 @@ foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
                 $<TARGET_FILE:wayland_window_tests>)
     set_tests_properties(wayland_session_${compositor} PROPERTIES TIMEOUT 60
         SKIP_RETURN_CODE 77 ENVIRONMENT "VELDRIM_MAXIMIZED_SIZE=${maximized_size}")
+    set_tests_properties(wayland_session_${compositor} PROPERTIES LABELS session)
     list(LENGTH session fields)
     if(fields GREATER 2)
         set_property(TEST wayland_session_${compositor} APPEND PROPERTY ENVIRONMENT
@@ -106,4 +122,5 @@ if(CLANG_FORMAT)
         ${PROJECT_SOURCE_DIR}/packaging/*.[ch]*)
     list(FILTER formatted_sources INCLUDE REGEX "\\.(cpp|h)$")
     add_test(NAME clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
+    set_tests_properties(clang_format PROPERTIES LABELS unit)
 endif()

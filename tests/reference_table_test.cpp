@@ -167,27 +167,54 @@ TEST(ReferenceTable, NamesAreDistinctUpperCaseAndKeywordsPrintable) {
     }
 }
 
-TEST(ReferenceTable, SampleRowsHaveTheirNamesAndKeywordLinesExactly) {
+// Every row as the oracle's table lists it, written out here on its own.
+TEST(ReferenceTable, EveryRowHasItsNameAndKeywordLinesExactly) {
     struct Expected {
-        int number;
         std::string_view name;
         std::vector<std::string_view> keywords;
     };
-    const Expected rows[] = {
-        {1,
-         "THE SUN",
-         {"The Personality", "Illumination on the physical level", "Goals in life",
-          "Integrating forces", "Masculinity"}},
+    // clang-format off
+    const Expected rows[kReferenceCount] = {
+        {"THE SUN",     {"The Personality", "Illumination on the physical level", "Goals in life",
+                         "Integrating forces", "Masculinity"}},
+        {"THE MOON",    {"Instincts", "Daily life", "Femininity", "Magnetic Attraction"}},
+        {"MERCURY",     {"Communication", "Understanding", "Messages", "Urgency"}},
+        {"VENUS",       {"Emotions", "Relationships", "Popularity", "Receptivity"}},
         // The spelling "Agression" is the table's own.
-        {5, "MARS", {"Action", "Agression", "Passion", "Work"}},
+        {"MARS",        {"Action", "Agression", "Passion", "Work"}},
+        {"JUPITER",     {"Expansion", "Grandeur", "Opportunity", "Humor"}},
+        {"SATURN",      {"Ambition", "Frustration", "Stability", "Reliability"}},
+        {"URANUS",      {"Unexpected", "Changes", "Innovation", "Recovery"}},
+        {"NEPTUNE",     {"Cloudiness", "Imagination", "Romance", "Dreams"}},
+        {"PLUTO",       {"Elimination", "Beginnings", "Recycling", "Restoration"}},
         // Keyword lines keep their lower-case starts.
-        {11, "ARIES", {"The self", "single-mindedness", "individual", "quickness"}},
-        {23, "EARTH", {"Solid", "Unmoving", "Secure", "Protective"}},
-        {31, "FEMININE", {"Receptive", "Loving", "Humane", "Caring"}},
+        {"ARIES",       {"The self", "single-mindedness", "individual", "quickness"}},
+        {"TAURUS",      {"Persistence", "Loyalty", "Stubbornness", "Possessions"}},
+        {"GEMINI",      {"Communication", "Duality", "Words", "Ideas"}},
+        {"CANCER",      {"Humanity", "Seclusion", "Health", "Helpfulness"}},
+        {"LEO",         {"Creation", "Dynamic", "Procreation", "Sunshine"}},
+        {"VIRGO",       {"Analysis", "In-depth", "Meticulous", "Severe"}},
+        {"LIBRA",       {"Harmony", "Balance", "Unity", "Understanding"}},
+        {"SCORPIO",     {"Energy", "Force", "Passion", "Extremes"}},
+        {"SAGITTARIUS", {"Study", "Frolic", "Humor", "Concepts"}},
+        {"CAPRICORN",   {"Ambition", "Steadiness", "Surety", "Fun"}},
+        {"AQUARIUS",    {"Eccentric", "Humane", "Artistic", "Alluring"}},
+        {"PISCES",      {"Sensitive", "Insecure", "Gullible", "Adaptable"}},
+        {"EARTH",       {"Solid", "Unmoving", "Secure", "Protective"}},
+        {"AIR",         {"Knowledge", "Lightness", "Understanding", "Insight"}},
+        {"FIRE",        {"Passion", "Intensity", "Intuition", "Heat"}},
+        {"WATER",       {"Fluid", "Changeable", "Flowing", "Penetrating"}},
+        {"CARDINAL",    {"Unmoving", "Steady", "Controlled", "Lasting"}},
+        {"FIXED",       {"Stubborn", "Reliable", "Constant", "Trusted"}},
+        {"MUTABLE",     {"Changing", "Flowing", "Understanding", "Feeling"}},
+        {"MASCULINE",   {"Direct", "Giving", "Protective", "Strong"}},
+        {"FEMININE",    {"Receptive", "Loving", "Humane", "Caring"}},
     };
-    for (const Expected& want : rows) {
-        SCOPED_TRACE("row " + std::to_string(want.number));
-        const Reference& ref = reference(want.number);
+    // clang-format on
+    for (int n = 1; n <= kReferenceCount; ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        const Reference& ref = reference(n);
+        const Expected& want = rows[n - 1];
         EXPECT_EQ(ref.name, want.name);
         EXPECT_EQ(std::vector<std::string_view>(ref.keywords.begin(), ref.keywords.end()),
                   want.keywords);
@@ -204,12 +231,32 @@ TEST(ReferenceTable, HeadingIsKeywordsForTheName) {
 // writable one or a copy that could drift from it.
 static_assert(std::is_same_v<decltype(reference(1)), const Reference&>);
 
+// Every row is one of its own, and looking up the others in between leaves
+// its address and every one of its texts as they were.
 TEST(ReferenceTable, LookingARowUpAgainGivesTheSameRow) {
+    struct Snapshot {
+        const Reference* row;
+        std::vector<std::string> texts;
+        bool operator==(const Snapshot&) const = default;
+    };
+    const auto snapshot = [](int n) {
+        const Reference& ref = reference(n);
+        Snapshot out{&ref, {std::string(ref.name)}};
+        out.texts.insert(out.texts.end(), ref.keywords.begin(), ref.keywords.end());
+        out.texts.insert(out.texts.end(), ref.counsel.begin(), ref.counsel.end());
+        return out;
+    };
+    std::vector<Snapshot> first;
+    std::set<const Reference*> rows;
     for (int n = 1; n <= kReferenceCount; ++n) {
-        const Reference* first = &reference(n);
-        reference(kReferenceCount + 1 - n);
-        EXPECT_EQ(&reference(n), first) << "row " << n;
-        EXPECT_EQ(first->number, n);
+        first.push_back(snapshot(n));
+        rows.insert(first.back().row);
+    }
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kReferenceCount));
+    for (int n = kReferenceCount; n >= 1; --n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        EXPECT_TRUE(snapshot(n) == first[n - 1]);
+        EXPECT_EQ(reference(n).number, n);
     }
 }
 

@@ -2,7 +2,12 @@
 // the dialog manager and the controls receive them from the keyboard.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
+#include <algorithm>
+
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -112,7 +117,10 @@ class WindowTest : public JournalTest {
         }
     }
 
-    HWND control(std::string_view name) const { return window_->control(name); }
+    HWND control(std::string_view name) const {
+        const auto row = std::ranges::find(layout::kControls, name, &layout::Control::name);
+        return row == layout::kControls.end() ? nullptr : window_->control(*row);
+    }
     HWND option(short index) const { return GetDlgItem(main(), win32::option_id(index)); }
     HWND main() const { return window_->handle(); }
 
@@ -199,6 +207,47 @@ TEST_F(WindowTest, DeclaresPerMonitorDensityAwareness) {
               DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
+// The manifest as the program's resources hold it (this program has the same).
+std::string embedded_manifest() {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    if (found == nullptr) {
+        return {};
+    }
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+    return std::string(bytes, SizeofResource(nullptr, found));
+}
+
+OSVERSIONINFOW version_by(bool (*ask)(OSVERSIONINFOW&)) {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    ask(version);
+    return version;
+}
+
+TEST(Manifest, DeclaresLongPathsAndTheWindowsVersionsItWasBuiltFor) {
+    EXPECT_NE(
+        embedded_manifest().find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                                 "WindowsSettings\">true</longPathAware>"),
+        std::string::npos);
+    // Windows 8.1 and later tell a program not built for them that they are 8.
+    const OSVERSIONINFOW told = version_by([](OSVERSIONINFOW& v) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        return GetVersionExW(&v) != 0;
+#pragma GCC diagnostic pop
+    });
+    const OSVERSIONINFOW real = version_by([](OSVERSIONINFOW& v) {
+        using RtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+        const auto get = reinterpret_cast<RtlGetVersion>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+        return get && get(&v) == 0;
+    });
+    std::cout << "Windows " << real.dwMajorVersion << "." << real.dwMinorVersion << ", told "
+              << told.dwMajorVersion << "." << told.dwMinorVersion << "\n";
+    EXPECT_EQ(told.dwMajorVersion, real.dwMajorVersion);
+    EXPECT_EQ(told.dwMinorVersion, real.dwMinorVersion);
+}
+
 // --- Places, styles and fonts ------------------------------------------------
 
 RECT place_in_client(HWND main, HWND control) {
@@ -228,7 +277,7 @@ void expect_places_at(HWND main, UINT dpi) {
         EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
     };
     for (const layout::Control& c : layout::kControls) {
-        expect_at(GetDlgItem(main, win32::control_id(c.name)), c.place, c.name);
+        expect_at(GetDlgItem(main, win32::control_id(c)), c.place, c.name);
     }
     const layout::Rect frame = layout::kControls[11].place;
     for (const layout::Option& o : layout::kOptions) {
@@ -392,31 +441,40 @@ bool system_has_face(const wchar_t* face) {
     return found;
 }
 
-TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheMessageFont) {
+// The bold font as the font mapper really gives it, at every density: drawn
+// from outlines, its letters within a pixel of 13.5 points, bold. Where "MS
+// Sans Serif" is a bitmap face, as on Windows and under wine, that takes a
+// scalable sans-serif face in its place.
+TEST_F(WindowTest, CaptionsAreBoldThirteenAndAHalfPointsTheRestTheMessageFont) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     const UINT dpi = GetDpiForWindow(main());
     ASSERT_TRUE(
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi));
-    const bool has_ms_sans_serif = system_has_face(L"MS Sans Serif");
+    const int asked = MulDiv(18, static_cast<int>(dpi), 96);  // 13.5 pt
     TEXTMETRICW given{};
     const std::wstring face = face_given(control("Label1"), &given);
-    std::cout << "bold captions in \"" << to_utf8(face) << "\", " << given.tmHeight
-              << " px high, weight " << given.tmWeight << ", "
-              << (given.tmPitchAndFamily & TMPF_TRUETYPE ? "outline" : "bitmap")
-              << "; MS Sans Serif " << (has_ms_sans_serif ? "present" : "missing") << "\n";
+    std::cout << "bold captions asked as \"" << to_utf8(font_of(control("Label1")).lfFaceName)
+              << "\" got \"" << to_utf8(face) << "\", letters "
+              << given.tmHeight - given.tmInternalLeading << " px high of " << asked
+              << " asked, weight " << given.tmWeight << ", "
+              << (given.tmPitchAndFamily & TMPF_VECTOR ? "outline" : "bitmap") << "; MS Sans Serif "
+              << (system_has_face(L"MS Sans Serif") ? "present" : "missing") << "\n";
+    const std::vector<std::wstring> faces = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Arial"};
     for (const layout::Control& c : layout::kControls) {
         SCOPED_TRACE(std::string(c.name));
         const LOGFONTW font = font_of(control(c.name));
         if (c.font == layout::Font::Bold) {
-            EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-            EXPECT_EQ(font.lfHeight, -MulDiv(18, static_cast<int>(dpi), 96));  // 13.5 pt
+            EXPECT_NE(std::find(faces.begin(), faces.end(), font.lfFaceName), faces.end())
+                << to_utf8(font.lfFaceName);
+            EXPECT_EQ(font.lfHeight, -asked);
             EXPECT_EQ(font.lfWeight, FW_BOLD);
             EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
             EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
-            if (has_ms_sans_serif) {
-                EXPECT_EQ(face_given(control(c.name)), L"MS Sans Serif");
-            }
+            face_given(control(c.name), &given);
+            EXPECT_TRUE(given.tmPitchAndFamily & TMPF_VECTOR) << "a bitmap face";
+            EXPECT_NEAR(given.tmHeight - given.tmInternalLeading, asked, 1);
+            EXPECT_GE(given.tmWeight, FW_BOLD);
         } else {
             EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
             EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
@@ -425,6 +483,7 @@ TEST_F(WindowTest, CaptionsAreBoldMsSansSerifAtThirteenAndAHalfPointsTheRestTheM
     }
     for (const layout::Option& o : layout::kOptions) {
         EXPECT_STREQ(font_of(option(o.index)).lfFaceName, metrics.lfMessageFont.lfFaceName);
+        EXPECT_EQ(font_of(option(o.index)).lfHeight, metrics.lfMessageFont.lfHeight);
     }
 }
 
@@ -504,12 +563,38 @@ TEST_F(WindowTest, ArrowKeysMarkTheOptionsInTabOrderAndTheCategoryFollows) {
     EXPECT_EQ(GetFocus(), option(5));
 }
 
-TEST_F(WindowTest, TabIntoTheGroupKeepsMarkAndCategoryInStep) {
+// Windows' own radio buttons, when the keyboard brings them the focus while
+// unmarked, tell their parent BN_CLICKED and stay unmarked; wine's do not.
+// This does it for wine, counting in `clicks`.
+LRESULT CALLBACK click_on_focus_as_windows_does(HWND button, UINT message, WPARAM w, LPARAM l,
+                                                UINT_PTR, DWORD_PTR clicks) {
+    if (message == WM_SETFOCUS && SendMessageW(button, BM_GETCHECK, 0, 0) == BST_UNCHECKED) {
+        ++*reinterpret_cast<int*>(clicks);
+        SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+    }
+    return DefSubclassProc(button, message, w, l);
+}
+
+TEST_F(WindowTest, TabToAnUnmarkedOptionChoosesNoCategoryUntilItIsMarked) {
+    int clicks = 0;
+    for (const layout::Option& o : layout::kOptions) {
+        SetWindowSubclass(option(o.index), click_on_focus_as_windows_does, 0,
+                          reinterpret_cast<DWORD_PTR>(&clicks));
+    }
     SetFocus(control("sv"));
     press(VK_TAB);
     ASSERT_EQ(GetFocus(), option(1));
-    const bool marked = SendMessageW(option(1), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    EXPECT_EQ(window_->handlers().current_category().has_value(), marked);
+    ASSERT_EQ(clicks, 1) << "the unmarked button told no BN_CLICKED";
+    for (const layout::Option& o : layout::kOptions) {
+        EXPECT_EQ(SendMessageW(option(o.index), BM_GETCHECK, 0, 0), BST_UNCHECKED) << o.caption;
+    }
+    EXPECT_FALSE(window_->handlers().current_category()) << "a category no button shows";
+
+    press(VK_SPACE);
+    EXPECT_EQ(SendMessageW(option(1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_TRUE(window_->handlers().current_category());
+    EXPECT_EQ(*window_->handlers().current_category(), "LOVE");
 }
 
 // Enter and Esc press no button and never close the window, wherever the
@@ -667,7 +752,14 @@ TEST_P(WindowMenuCommands, ShowTheirMessageWithOnlyOkAndNoIcon) {
     EXPECT_EQ(boxes_[0].style, static_cast<UINT>(MB_OK));
     EXPECT_EQ(boxes_[0].title, to_wide(m.title));
     EXPECT_EQ(boxes_[0].text, to_wide(m.text));
-    EXPECT_EQ(GetMenu(main()) != nullptr, true);
+    // The command ran at once: the bar holds no drop-down list, and none is open.
+    HMENU bar = GetMenu(main());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        EXPECT_EQ(GetSubMenu(bar, i), nullptr) << "item " << i;
+    }
+    const HWND drop_down = FindWindowW(L"#32768", nullptr);
+    EXPECT_TRUE(drop_down == nullptr || !IsWindowVisible(drop_down));
     EXPECT_EQ(text(Box::interp), "");
 }
 

@@ -7,6 +7,7 @@
 set -euo pipefail
 veldrim=$1 check=$2 screenshot=$3
 . "$(dirname "$0")/../scripts/window-steps.sh"
+. "$(dirname "$0")/../scripts/window-facts.sh"
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -14,18 +15,18 @@ cd "$work"
 wine "$veldrim" &
 app_pid=$!
 
-point_at_wine_window "$(find_window "Tamsett's VELDRIM")"
+point_at_wine_window "$(find_window "$window_caption")"
 
 xdotool type --delay 30 "Will I find love?"
 xdotool key Return
 xdotool type --delay 30 "Soon?"
 # Tab through search, selected, sav, interp and sv to LOVE and mark it; back
 # to SEARCH; then on to SAVE TEXT FILE.
-xdotool key --delay 80 Tab Tab Tab Tab Tab Tab space
-xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-xdotool key --delay 80 Tab Tab Tab Tab space
-sleep 0.5
-import -window root -crop 660x520+0+0 "$screenshot"
+xdotool key --delay 80 $(tab_keys quest op) space
+xdotool key --delay 80 $(tab_keys op search) space
+xdotool key --delay 80 $(tab_keys search sv) space
+wait_until 10 test -e save.txt || { echo "FAIL: SAVE TEXT FILE wrote no save.txt"; exit 1; }
+screenshot_when_still "$screenshot" -crop 660x520+0+0
 close_and_wait_for_end "$app_pid"
 wine "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
 echo "PASS"

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
+
+#include "engine/category.h"
 
 namespace veldrim::layout {
 
@@ -74,7 +77,8 @@ inline constexpr std::string_view kReadingDescription =
     "The text of the reading: edit it as you like before saving it";
 
 // The category option buttons inside the frame `which`, placed from the
-// frame's top-left corner. Index 1 to 6 follows the category order.
+// frame's top-left corner. Index 1 to 6 follows the category order, and each
+// button's caption is its category.
 struct Option {
     short index;
     std::string_view caption;
@@ -84,12 +88,12 @@ struct Option {
 
 inline constexpr std::array<Option, 6> kOptions = {{
     // clang-format off
-    {1, "LOVE",    {120, 240, 855, 195},   12},
-    {2, "MONEY",   {120, 480, 975, 195},   13},
-    {3, "ACTION",  {1200, 240, 975, 195},  14},
-    {4, "HOPE",    {1200, 480, 975, 195},  15},
-    {5, "TRUTH",   {2280, 240, 1095, 195}, 17},
-    {6, "OUTCOME", {2280, 480, 1215, 195}, 16},
+    {1, kCategories[0], {120, 240, 855, 195},   12},
+    {2, kCategories[1], {120, 480, 975, 195},   13},
+    {3, kCategories[2], {1200, 240, 975, 195},  14},
+    {4, kCategories[3], {1200, 480, 975, 195},  15},
+    {5, kCategories[4], {2280, 240, 1095, 195}, 17},
+    {6, kCategories[5], {2280, 480, 1215, 195}, 16},
     // clang-format on
 }};
 
@@ -115,12 +119,41 @@ inline constexpr std::array<MenuCommand, 2> kMenuCommands = {{
     {"reg", "&Register", Handler::Register},
 }};
 
-// The four text boxes, the window's only store of texts, and their names in
-// kControls, in the same order.
-enum class Box { quest, selected, sav, interp };
-inline constexpr std::array<std::string_view, 4> kBoxNames = {"quest", "selected", "sav", "interp"};
+// The row of kControls named `name`; a name not in the table does not
+// compile.
+consteval const Control& control(std::string_view name) {
+    for (const Control& row : kControls) {
+        if (row.name == name) {
+            return row;
+        }
+    }
+    throw std::invalid_argument("no control of that name");
+}
 
-constexpr std::string_view box_name(Box box) { return kBoxNames[static_cast<std::size_t>(box)]; }
+constexpr bool is_box(Kind kind) {
+    return kind == Kind::MultiLineBox || kind == Kind::SingleLineBox;
+}
+
+// The four text boxes, the window's only store of texts, in the order
+// kControls lists them.
+enum class Box { quest, selected, sav, interp };
+
+inline constexpr std::array<const Control*, 4> kBoxControls = [] {
+    std::array<const Control*, 4> boxes{};
+    auto next = boxes.begin();
+    for (const Control& row : kControls) {
+        if (is_box(row.kind)) {
+            *next++ = &row;
+        }
+    }
+    return boxes;
+}();
+
+constexpr const Control& box_control(Box box) {
+    return *kBoxControls[static_cast<std::size_t>(box)];
+}
+
+constexpr std::string_view box_name(Box box) { return box_control(box).name; }
 
 // The bold font of the captions. Where the first face is missing, a front
 // end takes the nearest sans-serif face its system has; Liberation Sans is the

@@ -3,6 +3,7 @@
 #include "ui/program.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/program_identity.h"
+#include "ui/qt/quiet_style.h"
 
 namespace veldrim {
 
@@ -10,6 +11,7 @@ int run_program(char* program_name) {
     int argument_count = 1;
     char* arguments[] = {program_name, nullptr};
     QApplication application(argument_count, arguments);
+    QApplication::setStyle(new QuietStyle);
     name_the_program();
     MainWindow window;
     window.open();

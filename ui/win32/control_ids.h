@@ -3,8 +3,6 @@
 // None is IDOK or IDCANCEL, which the dialog manager sends for Enter and Esc.
 #pragma once
 
-#include <string_view>
-
 #include "ui/control_layout.h"
 
 namespace veldrim::win32 {
@@ -13,14 +11,9 @@ inline constexpr int kFirstControlId = 100;
 inline constexpr int kFirstOptionId = 200;  // plus Index
 inline constexpr int kFirstMenuId = 300;
 
-// The ID of the control named `name` in layout::kControls, or 0.
-constexpr int control_id(std::string_view name) {
-    for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
-        if (layout::kControls[i].name == name) {
-            return kFirstControlId + static_cast<int>(i);
-        }
-    }
-    return 0;
+// The ID of a row of layout::kControls.
+constexpr int control_id(const layout::Control& control) {
+    return kFirstControlId + static_cast<int>(&control - layout::kControls.data());
 }
 
 constexpr int option_id(short index) { return kFirstOptionId + index; }

@@ -7,6 +7,7 @@
 #include "ui/texts.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/message_box.h"
+#include "ui/win32/screen_density.h"
 #include "ui/win32/window_placement.h"
 #include "windows/win32_text.h"
 
@@ -41,10 +42,6 @@ constexpr KindClass kind_class(layout::Kind kind) {
             return {L"BUTTON", BS_GROUPBOX, 0};
     }
     return {};
-}
-
-bool is_box(layout::Kind kind) {
-    return kind == layout::Kind::MultiLineBox || kind == layout::Kind::SingleLineBox;
 }
 
 // A multi-line box in a dialog treats Esc as closing the dialog and sends
@@ -90,19 +87,22 @@ RECT pixel_rect(const layout::Rect& place, UINT dpi) {
     return {left, top, left + pixels_at(place.width, dpi), top + pixels_at(place.height, dpi)};
 }
 
-// Controls are created unplaced; scale_to places them and gives their fonts.
-HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption,
-                  int id) {
-    return CreateWindowExW(kind.extended_style, kind.window_class, to_wide(caption).c_str(),
-                           WS_CHILD | WS_VISIBLE | kind.style | style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+// A child control at its place in pixels, with its font; the window is not
+// shown yet, so nothing is drawn.
+HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_view caption, int id,
+                  const RECT& place, HFONT font) {
+    HWND child = CreateWindowExW(kind.extended_style, kind.window_class, to_wide(caption).c_str(),
+                                 WS_CHILD | WS_VISIBLE | kind.style | style, place.left, place.top,
+                                 place.right - place.left, place.bottom - place.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
 }
 
 // An option button's place from the client area's corner, in twips.
 layout::Rect client_place(const layout::Option& option) {
-    const layout::Rect& frame =
-        layout::kControls[win32::control_id("which") - win32::kFirstControlId].place;
+    const layout::Rect& frame = layout::control("which").place;
     return {frame.left + option.place.left, frame.top + option.place.top, option.place.width,
             option.place.height};
 }
@@ -114,6 +114,10 @@ void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
+HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
+    return control.font == layout::Font::Bold ? fonts.bold() : fonts.message();
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -122,9 +126,10 @@ MainWindow::MainWindow() {
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     create_menu_bar();
-    create_controls();
-    scale_to(GetDpiForWindow(window_));
-    last_focus_ = control(layout::box_name(layout::Box::quest));
+    const UINT dpi = win32::dpi_of(window_);
+    fonts_ = std::make_unique<WindowFonts>(dpi);
+    create_controls(dpi);
+    last_focus_ = control(layout::box_control(layout::Box::quest));
 }
 
 MainWindow::~MainWindow() {
@@ -142,21 +147,23 @@ void MainWindow::create_menu_bar() {
     SetMenu(window_, bar);
 }
 
-// Created in tab order, which is the order the dialog manager's Tab takes.
-// Every control but the option buttons starts a group of its own, so that the
-// arrow keys move only among the options.
-void MainWindow::create_controls() {
+// Created in tab order, which is the order the dialog manager's Tab takes,
+// each at its place at `dpi` with its font. Every control but the option
+// buttons starts a group of its own, so that the arrow keys move only among
+// the options.
+void MainWindow::create_controls(UINT dpi) {
     for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
         HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
-                                  win32::control_id(control->name));
-        if (is_box(control->kind)) {
+                                  win32::control_id(*control), pixel_rect(control->place, dpi),
+                                  font_of(*control, *fonts_));
+        if (layout::is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
         if (control->kind == layout::Kind::MultiLineBox) {
             SetWindowSubclass(child, multi_line_box_procedure, 0, 0);
         }
         if (control->kind == layout::Kind::Frame) {
-            create_options();
+            create_options(dpi);
         }
     }
 }
@@ -164,21 +171,22 @@ void MainWindow::create_controls() {
 // The option buttons follow their frame, in their tab order, which is also
 // the order the arrow keys take. The first starts their group and is its tab
 // stop until one is marked.
-void MainWindow::create_options() {
+void MainWindow::create_options(UINT dpi) {
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0}, std::exchange(first, 0),
-                     option->caption, win32::option_id(option->index));
+                     option->caption, win32::option_id(option->index),
+                     pixel_rect(client_place(*option), dpi), fonts_->message());
     }
 }
 
-// Places every control at its twips and gives it its font, at `dpi`. The new
-// fonts are in place before the old ones go.
+// Moved to a screen of another density: every control to its twips in the
+// new pixels, with fonts of that density. The new fonts are in place before
+// the old ones go.
 void MainWindow::scale_to(UINT dpi) {
     auto fonts = std::make_unique<WindowFonts>(dpi);
     for (const layout::Control& c : layout::kControls) {
-        place(control(c.name), c.place, dpi,
-              c.font == layout::Font::Bold ? fonts->bold() : fonts->message());
+        place(control(c), c.place, dpi, font_of(c, *fonts));
     }
     for (const layout::Option& option : layout::kOptions) {
         place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
@@ -189,13 +197,13 @@ void MainWindow::scale_to(UINT dpi) {
 
 void MainWindow::open() {
     place_maximized_and_centred(window_);
-    SetFocus(control(layout::box_name(layout::Box::quest)));
+    SetFocus(control(layout::box_control(layout::Box::quest)));
 }
 
 bool MainWindow::handle_dialog_key(MSG& message) { return IsDialogMessageW(window_, &message); }
 
-HWND MainWindow::control(std::string_view name) const {
-    return GetDlgItem(window_, win32::control_id(name));
+HWND MainWindow::control(const layout::Control& row) const {
+    return GetDlgItem(window_, win32::control_id(row));
 }
 
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -244,8 +252,10 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
 }
 
 // Menu commands come with no control; buttons with BN_CLICKED. An option
-// button's BN_CLICKED also comes when the keyboard marks it. Enter and Esc
-// come as IDOK and IDCANCEL, which no control has, and so do nothing.
+// button's BN_CLICKED also comes when the keyboard marks it, and on Windows
+// when the keyboard brings it the focus unmarked: only a marked one chooses.
+// Enter and Esc come as IDOK and IDCANCEL, which no control has, and so do
+// nothing.
 void MainWindow::on_command(int id, int notification, HWND from) {
     if (from == nullptr && notification == 0) {
         const auto position = static_cast<std::size_t>(id - win32::kFirstMenuId);
@@ -282,7 +292,7 @@ void MainWindow::move_focus(HWND target) {
 }
 
 std::string MainWindow::text(layout::Box box) const {
-    HWND control = this->control(layout::box_name(box));
+    HWND control = this->control(layout::box_control(box));
     std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
         GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
@@ -290,7 +300,7 @@ std::string MainWindow::text(layout::Box box) const {
 }
 
 void MainWindow::set_text(layout::Box box, std::string_view text) {
-    SetWindowTextW(control(layout::box_name(box)), to_wide(text).c_str());
+    SetWindowTextW(control(layout::box_control(box)), to_wide(text).c_str());
 }
 
 void MainWindow::show_message(const Message& message) {

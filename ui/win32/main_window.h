@@ -32,8 +32,9 @@ class MainWindow : public WindowFace {
     bool handle_dialog_key(MSG& message);
 
     HWND handle() const { return window_; }
-    // A control by its table name (`op` buttons by option_id in control_ids.h).
-    HWND control(std::string_view name) const;
+    // The control of a row of layout::kControls (`op` buttons by option_id
+    // in control_ids.h).
+    HWND control(const layout::Control& row) const;
     Handlers& handlers() { return handlers_; }
 
     std::string text(layout::Box box) const override;
@@ -44,8 +45,8 @@ class MainWindow : public WindowFace {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle_message(UINT message, WPARAM w, LPARAM l);
     void create_menu_bar();
-    void create_controls();
-    void create_options();
+    void create_controls(UINT dpi);
+    void create_options(UINT dpi);
     void scale_to(UINT dpi);
     void on_command(int id, int notification, HWND from);
     void move_focus(HWND target);

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "ui/control_layout.h"
+#include "ui/win32/screen_density.h"
 
 namespace veldrim {
 
 void place_maximized_and_centred(HWND window) {
-    const UINT dpi = GetDpiForWindow(window);
+    const UINT dpi = win32::dpi_of(window);
     RECT frame{0, 0, layout::pixels_at(layout::kClientWidth, dpi),
                layout::pixels_at(layout::kClientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                             GetMenu(window) != nullptr,
-                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    win32::add_frame(frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                     GetMenu(window) != nullptr,
+                     static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
     const LONG width = frame.right - frame.left, height = frame.bottom - frame.top;
 
     MONITORINFO monitor{};
