@@ -17,6 +17,7 @@ for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
 done
 here=$(dirname "$0")
 . "$here/../scripts/window-steps.sh"
+. "$here/../scripts/window-facts.sh"
 . "$here/../scripts/window-spots.sh"
 . "$here/../scripts/selection-owners.sh"
 
@@ -75,7 +76,7 @@ alive_after() {
 
 "$veldrim" &
 app_pid=$!
-window=$(find_window "Tamsett's VELDRIM")
+window=$(find_window "$window_caption")
 xdotool windowactivate --sync "$window"
 
 click_at "$window" quest 1

@@ -72,14 +72,15 @@ endforeach()
 add_test(NAME paste_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
             ${CMAKE_CURRENT_SOURCE_DIR}/paste_session_test.sh $<TARGET_FILE:veldrim>)
-set_tests_properties(paste_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77)
+set_tests_properties(paste_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77 LABELS session)
 
 # Half a minute of random input against the real window, from a printed seed.
 add_test(NAME random_input_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
             ${CMAKE_CURRENT_SOURCE_DIR}/random_input_session_test.sh $<TARGET_FILE:veldrim>
             $<TARGET_FILE:whole_records_check>)
-set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
+set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
+    LABELS session)
 
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, mutter, KWin, and sway, which tiles the window

@@ -16,6 +16,7 @@ for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
+. "$here/../scripts/window-facts.sh"
 . "$here/../scripts/window-spots.sh"
 . "$here/../scripts/selection-owners.sh"
 
@@ -122,7 +123,7 @@ random_step() {
 cd "$work/journals"
 "$veldrim" &
 app_pid=$!
-window=$(find_window "Tamsett's VELDRIM")
+window=$(find_window "$window_caption")
 xdotool windowactivate --sync "$window"
 
 started=$SECONDS
