@@ -50,7 +50,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
 start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
     >/dev/null 2>&1
-for _ in $(seq 100); do
+for _ in $(seq 400); do
     [ -s "$session/display" ] && break
     sleep 0.05
 done
@@ -63,7 +63,7 @@ start_session_bus "$session/bus"
 start_group "${wm_command[@]}" >"$session/wm.log" 2>&1
 wm_pid=$group_pid
 # The manager is up once it has announced itself on the root window.
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.05

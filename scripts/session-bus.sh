@@ -8,7 +8,7 @@ start_session_bus() {
     start_group dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" \
         >"$address_file.log" 2>&1
     local tries
-    for tries in $(seq 100); do
+    for tries in $(seq 400); do
         [ -s "$address_file" ] && break
         sleep 0.05
     done

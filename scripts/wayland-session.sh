@@ -87,7 +87,7 @@ socket_path=$XDG_RUNTIME_DIR/$socket
 if [ "$compositor" = sway ]; then
     socket_path=$sway_home/runtime/wayland-1
 fi
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     [ -S "$socket_path" ] && break
     kill -0 "$compositor_pid" 2>/dev/null || break
     sleep 0.05
