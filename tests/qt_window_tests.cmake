@@ -1,59 +1,57 @@
-# The Qt window, driven offscreen, on real X servers with two window managers
-# and on two Wayland compositors; and the format check.
+# The Qt window, driven offscreen, on real X servers under several window
+# managers and on several Wayland compositors; and the format check.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-add_executable(main_window_tests main_window_test.cpp)
-set_target_properties(main_window_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(main_window_tests PRIVATE veldrim_front_end Qt6::Test)
-add_test(NAME main_window_tests COMMAND main_window_tests)
-set_tests_properties(main_window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-set_tests_properties(main_window_tests PROPERTIES LABELS gui)
-# The program's style, in a process of its own that nothing else has loaded
-# plugins into.
-add_executable(quiet_style_tests quiet_style_test.cpp)
-set_target_properties(quiet_style_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(quiet_style_tests PRIVATE veldrim_front_end Qt6::Test)
-add_test(NAME quiet_style_tests COMMAND quiet_style_tests)
-set_tests_properties(quiet_style_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    LABELS gui)
+# A Qt Test program over the window.
+function(veldrim_qt_test_program name source)
+    add_executable(${name} ${source})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE veldrim_front_end Qt6::Test)
+endfunction()
 
-# High-density screens: the same checks at Qt's scale factors, on a screen
-# large enough to hold the scaled window.
+# Runs PROGRAM offscreen as the test NAME. With SCALE, at that Qt scale factor
+# on a screen large enough to hold the scaled window; ENVIRONMENT adds to the
+# test's variables.
+function(veldrim_offscreen_test name program)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCALE" "ENVIRONMENT")
+    if(DEFINED arg_SCALE)
+        set(environment "QT_SCALE_FACTOR=${arg_SCALE}"
+            "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
+    else()
+        set(environment "QT_QPA_PLATFORM=offscreen")
+    endif()
+    list(APPEND environment ${arg_ENVIRONMENT})
+    add_test(NAME ${name} COMMAND ${program})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS gui)
+endfunction()
+
+veldrim_qt_test_program(main_window_tests main_window_test.cpp)
+veldrim_offscreen_test(main_window_tests main_window_tests)
+# High-density screens: the same checks at Qt's scale factors.
 foreach(scale 1.25 1.5 2)
-    add_test(NAME main_window_tests_at_${scale} COMMAND main_window_tests)
-    set_tests_properties(main_window_tests_at_${scale} PROPERTIES ENVIRONMENT
-        "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
-    set_tests_properties(main_window_tests_at_${scale} PROPERTIES LABELS gui)
+    veldrim_offscreen_test(main_window_tests_at_${scale} main_window_tests SCALE ${scale})
 endforeach()
 
+# The program's style, in a process of its own that nothing else has loaded
+# plugins into.
+veldrim_qt_test_program(quiet_style_tests quiet_style_test.cpp)
+veldrim_offscreen_test(quiet_style_tests quiet_style_tests)
+
 # Placing itself offscreen, maximized and restored, at scale factors 1 and 2.
-add_executable(window_placement_tests window_placement_test.cpp)
-set_target_properties(window_placement_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(window_placement_tests PRIVATE veldrim_front_end Qt6::Test)
+veldrim_qt_test_program(window_placement_tests window_placement_test.cpp)
 foreach(scale 1 2)
-    add_test(NAME window_placement_tests_at_${scale} COMMAND window_placement_tests)
-    set_tests_properties(window_placement_tests_at_${scale} PROPERTIES ENVIRONMENT
-        "QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-screen.json")
-    set_tests_properties(window_placement_tests_at_${scale} PROPERTIES LABELS gui)
+    veldrim_offscreen_test(window_placement_tests_at_${scale} window_placement_tests SCALE ${scale})
 endforeach()
 
 # The default font at the sizes of several desktops' dialog fonts; pictures
 # of the window with each in the build tree.
-add_executable(default_font_tests default_font_test.cpp)
-set_target_properties(default_font_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(default_font_tests PRIVATE veldrim_front_end Qt6::Test)
-add_test(NAME default_font_tests COMMAND default_font_tests)
-set_tests_properties(default_font_tests PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
-set_tests_properties(default_font_tests PROPERTIES LABELS gui)
+veldrim_qt_test_program(default_font_tests default_font_test.cpp)
+veldrim_offscreen_test(default_font_tests default_font_tests
+    ENVIRONMENT "VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
 
 # The option buttons' boxes, for the mouse and for assistive tools.
-add_executable(option_buttons_tests option_buttons_test.cpp)
-set_target_properties(option_buttons_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(option_buttons_tests PRIVATE veldrim_front_end Qt6::Test)
-add_test(NAME option_buttons_tests COMMAND option_buttons_tests)
-set_tests_properties(option_buttons_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-set_tests_properties(option_buttons_tests PROPERTIES LABELS gui)
+veldrim_qt_test_program(option_buttons_tests option_buttons_test.cpp)
+veldrim_offscreen_test(option_buttons_tests option_buttons_tests)
 
 # A real X server with a real window manager, driven by synthetic key presses,
 # under openbox, metacity, KDE's KWin, XFCE's xfwm4 and i3, which tiles.
@@ -85,9 +83,7 @@ set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_COD
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, mutter, KWin, and sway, which tiles the window
 # (1280x1024 less its title bar and borders), each headless at 1280x1024.
-add_executable(wayland_window_tests wayland_window_test.cpp)
-set_target_properties(wayland_window_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(wayland_window_tests PRIVATE veldrim_front_end Qt6::Test)
+veldrim_qt_test_program(wayland_window_tests wayland_window_test.cpp)
 foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
                 "sway;1276x997;tiled")
     list(GET session 0 compositor)
@@ -118,7 +114,8 @@ find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)
     file(GLOB_RECURSE formatted_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/engine/*.[ch]* ${PROJECT_SOURCE_DIR}/journal/*.[ch]*
-        ${PROJECT_SOURCE_DIR}/ui/*.[ch]* ${PROJECT_SOURCE_DIR}/app/*.[ch]*
+        ${PROJECT_SOURCE_DIR}/ui/*.[ch]* ${PROJECT_SOURCE_DIR}/windows/*.[ch]*
+        ${PROJECT_SOURCE_DIR}/app/*.[ch]*
         ${PROJECT_SOURCE_DIR}/tests/*.[ch]* ${PROJECT_SOURCE_DIR}/benchmarks/*.[ch]*
         ${PROJECT_SOURCE_DIR}/packaging/*.[ch]*)
     list(FILTER formatted_sources INCLUDE REGEX "\\.(cpp|h)$")

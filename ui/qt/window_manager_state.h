@@ -1,7 +1,8 @@
 // What the window manager has made of a window, where Qt learns of it late.
 #pragma once
 
-class QWidget;
+#include <QWidget>
+#include <QWindow>
 
 namespace veldrim {
 
@@ -13,5 +14,11 @@ bool has_window_manager();
 // this is the state the manager announced on the window, which Qt takes for
 // granted from the moment it asked for it; elsewhere, Qt's own record.
 bool manager_maximized(const QWidget& window);
+
+// Qt's own record: whether it has been told, or has asked, that `window` is
+// maximized. All there is without X11.
+inline bool qt_maximized(const QWidget& window) {
+    return window.windowHandle() && (window.windowHandle()->windowStates() & Qt::WindowMaximized);
+}
 
 }  // namespace veldrim

@@ -3,8 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +25,19 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The atoms of the maximized state, looked up once: the program has one
+// connection, and an atom never changes on it.
+struct StateAtoms {
+    xcb_atom_t state, vertical, horizontal;
+};
+
+const StateAtoms& state_atoms(xcb_connection_t* connection) {
+    static const StateAtoms atoms{atom(connection, "_NET_WM_STATE"),
+                                  atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                  atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    return atoms;
+}
+
 // The connection of the xcb platform; none for the offscreen one, which may
 // keep a connection of its own to draw with.
 xcb_connection_t* x11_connection() {
@@ -44,15 +55,14 @@ bool has_window_manager() { return x11_connection() != nullptr; }
 bool manager_maximized(const QWidget& window) {
     xcb_connection_t* connection = x11_connection();
     if (!connection) {
-        // Offscreen: Qt's record is all there is.
-        return window.windowHandle() &&
-               (window.windowHandle()->windowStates() & Qt::WindowMaximized);
+        return qt_maximized(window);  // offscreen
     }
+    const StateAtoms& atoms = state_atoms(connection);
     ReplyPtr<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
             connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
-                             atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atoms.state,
+                             XCB_ATOM_ATOM, 0, 64),
             nullptr),
         &std::free);
     if (!reply || reply->format != 32) {
@@ -60,10 +70,10 @@ bool manager_maximized(const QWidget& window) {
     }
     const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
-    const auto holds = [&](std::string_view name) {
-        return std::find(states, states + count, atom(connection, name)) != states + count;
+    const auto holds = [&](xcb_atom_t wanted) {
+        return std::find(states, states + count, wanted) != states + count;
     };
-    return holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ");
+    return holds(atoms.vertical) && holds(atoms.horizontal);
 }
 
 }  // namespace veldrim

@@ -212,13 +212,12 @@ bool windows_place_themselves() {
 
 void place_filling_the_screen(QWidget& window) {
     window.setWindowState(Qt::WindowMaximized);
+    window.winId();  // the keepers watch the native window
     if (!windows_place_themselves()) {
-        window.winId();
         new CompositorSizeKeeper(window);
         window.show();
         return;
     }
-    window.winId();
     // Managers that honour the hints maximize only a window that allows it:
     // allowed until the manager has done so, then held.
     window.windowHandle()->setFlags(window.windowFlags() | Qt::WindowMaximizeButtonHint);
