@@ -3,8 +3,22 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
-# The id of the window captioned exactly $1, once it shows.
-find_window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
+# The id of the window captioned exactly $1, once it shows; fails after 30 s.
+# Each look is a search of its own: a window that goes while xdotool walks
+# the tree ends that search with an X error, and the next look goes on.
+find_window() {
+    local id
+    if wait_until 30 window_shows "$1"; then
+        echo "$id"
+    else
+        echo "FAIL: no window captioned \"$1\" showed" >&2
+        return 1
+    fi
+}
+window_shows() {
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ]
+}
 
 # Returns once the program has handled all input sent to it before: the
 # message box that Alt+W opens shows only after that; Enter then closes it.
