@@ -114,18 +114,28 @@ void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
+HMENU menu_bar() {
+    HMENU bar = CreateMenu();
+    for (std::size_t i = 0; i < layout::kMenuCommands.size(); ++i) {
+        AppendMenuW(bar, MF_STRING, win32::menu_id(i),
+                    to_wide(layout::kMenuCommands[i].caption).c_str());
+    }
+    return bar;
+}
+
 HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
     return control.font == layout::Font::Bold ? fonts.bold() : fonts.message();
 }
 
 }  // namespace
 
+// The menu bar goes to CreateWindowExW: set afterwards, it would change the
+// frame of a window already made and have it measured and placed again.
 MainWindow::MainWindow() {
     register_class(&MainWindow::procedure);
     CreateWindowExW(0, kClassName, to_wide(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_bar(),
                     GetModuleHandleW(nullptr), this);
-    create_menu_bar();
     const UINT dpi = win32::dpi_of(window_);
     fonts_ = std::make_unique<WindowFonts>(dpi);
     create_controls(dpi);
@@ -136,15 +146,6 @@ MainWindow::~MainWindow() {
     if (IsWindow(window_)) {
         DestroyWindow(window_);
     }
-}
-
-void MainWindow::create_menu_bar() {
-    HMENU bar = CreateMenu();
-    for (std::size_t i = 0; i < layout::kMenuCommands.size(); ++i) {
-        AppendMenuW(bar, MF_STRING, win32::menu_id(i),
-                    to_wide(layout::kMenuCommands[i].caption).c_str());
-    }
-    SetMenu(window_, bar);
 }
 
 // Created in tab order, which is the order the dialog manager's Tab takes,

@@ -44,7 +44,6 @@ class MainWindow : public WindowFace {
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle_message(UINT message, WPARAM w, LPARAM l);
-    void create_menu_bar();
     void create_controls(UINT dpi);
     void create_options(UINT dpi);
     void scale_to(UINT dpi);
