@@ -5,8 +5,9 @@
 add_library(win32_window_cases OBJECT win32_window_test.cpp)
 # The tests look at the window with the calls of Windows 10 as well.
 target_compile_definitions(win32_window_cases PRIVATE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+# comctl32 for the subclass that clicks an option as Windows does.
 target_link_libraries(win32_window_cases PUBLIC veldrim_front_end journal_test_support
-                                                GTest::gtest_main)
+                                                GTest::gtest_main comctl32)
 add_executable(win32_window_tests)
 # Each program takes the resources itself: the window's icon and manifest.
 target_link_libraries(win32_window_tests PRIVATE win32_window_cases veldrim_resources)

@@ -1,7 +1,5 @@
 #include "ui/win32/main_window.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 #include "ui/texts.h"
@@ -20,44 +18,58 @@ constexpr wchar_t kClassName[] = L"veldrim";
 constexpr WORD kIconResource = 1;
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
 
-// What each kind of control is in Win32.
-struct KindClass {
-    const wchar_t* window_class;
-    DWORD style;
-    DWORD extended_style;
-};
+// The procedures below stand in front of a control's own, which they keep in
+// its user data. (comctl32's SetWindowSubclass would look its subclass up as
+// a window property on every message, under wine a call to the wine server.)
+LRESULT call_own_procedure(HWND control, UINT message, WPARAM w, LPARAM l) {
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA)),
+                           control, message, w, l);
+}
 
-constexpr KindClass kind_class(layout::Kind kind) {
-    switch (kind) {
-        case layout::Kind::Label:
-            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-        case layout::Kind::MultiLineBox:
-            return {L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-                    WS_EX_CLIENTEDGE};
-        case layout::Kind::SingleLineBox:
-            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case layout::Kind::CommandButton:
-            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0};
-        case layout::Kind::Frame:
-            return {L"BUTTON", BS_GROUPBOX, 0};
-    }
-    return {};
+void stand_in_front(HWND control, WNDPROC procedure) {
+    SetWindowLongPtrW(control, GWLP_USERDATA, GetWindowLongPtrW(control, GWLP_WNDPROC));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
 }
 
 // A multi-line box in a dialog treats Esc as closing the dialog and sends
 // WM_CLOSE to its parent; here Esc does nothing, and Tab leaves the box.
-LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                          DWORD_PTR) {
+LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_GETDLGCODE && l != 0) {
         const auto* key = reinterpret_cast<const MSG*>(l);
         if (key->message == WM_KEYDOWN && (key->wParam == VK_TAB || key->wParam == VK_ESCAPE)) {
-            return DefSubclassProc(box, message, w, l) & ~DLGC_WANTALLKEYS;
+            return call_own_procedure(box, message, w, l) & ~DLGC_WANTALLKEYS;
         }
     }
     if ((message == WM_KEYDOWN || message == WM_CHAR) && w == VK_ESCAPE) {
         return 0;
     }
-    return DefSubclassProc(box, message, w, l);
+    return call_own_procedure(box, message, w, l);
+}
+
+// What each kind of control is in Win32, and the procedure, if any, that
+// stands in front of its own.
+struct KindClass {
+    const wchar_t* window_class;
+    DWORD style;
+    DWORD extended_style;
+    WNDPROC procedure;
+};
+
+constexpr KindClass kind_class(layout::Kind kind) {
+    switch (kind) {
+        case layout::Kind::Label:
+            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, nullptr};
+        case layout::Kind::MultiLineBox:
+            return {L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                    WS_EX_CLIENTEDGE, multi_line_box_procedure};
+        case layout::Kind::SingleLineBox:
+            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, nullptr};
+        case layout::Kind::CommandButton:
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, nullptr};
+        case layout::Kind::Frame:
+            return {L"BUTTON", BS_GROUPBOX, 0, nullptr};
+    }
+    return {};
 }
 
 void register_class(WNDPROC procedure) {
@@ -96,6 +108,9 @@ HWND create_child(HWND parent, const KindClass& kind, DWORD style, std::string_v
                                  place.right - place.left, place.bottom - place.top, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr);
+    if (kind.procedure) {
+        stand_in_front(child, kind.procedure);
+    }
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
@@ -160,9 +175,6 @@ void MainWindow::create_controls(UINT dpi) {
         if (layout::is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
-        if (control->kind == layout::Kind::MultiLineBox) {
-            SetWindowSubclass(child, multi_line_box_procedure, 0, 0);
-        }
         if (control->kind == layout::Kind::Frame) {
             create_options(dpi);
         }
@@ -175,7 +187,7 @@ void MainWindow::create_controls(UINT dpi) {
 void MainWindow::create_options(UINT dpi) {
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
-        create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0}, std::exchange(first, 0),
+        create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0, nullptr}, std::exchange(first, 0),
                      option->caption, win32::option_id(option->index),
                      pixel_rect(client_place(*option), dpi), fonts_->message());
     }
