@@ -46,6 +46,13 @@ LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPAR
     return call_own_procedure(box, message, w, l);
 }
 
+// A control without a frame has no non-client area to draw, yet the system's
+// WM_NCPAINT takes a device context for it whenever its frame is due: under
+// wine several calls to the wine server, about half a label's first paint.
+LRESULT CALLBACK frameless_procedure(HWND control, UINT message, WPARAM w, LPARAM l) {
+    return message == WM_NCPAINT ? 0 : call_own_procedure(control, message, w, l);
+}
+
 // What each kind of control is in Win32, and the procedure, if any, that
 // stands in front of its own.
 struct KindClass {
@@ -58,16 +65,16 @@ struct KindClass {
 constexpr KindClass kind_class(layout::Kind kind) {
     switch (kind) {
         case layout::Kind::Label:
-            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, nullptr};
+            return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, frameless_procedure};
         case layout::Kind::MultiLineBox:
             return {L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
                     WS_EX_CLIENTEDGE, multi_line_box_procedure};
         case layout::Kind::SingleLineBox:
             return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, nullptr};
         case layout::Kind::CommandButton:
-            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, nullptr};
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, frameless_procedure};
         case layout::Kind::Frame:
-            return {L"BUTTON", BS_GROUPBOX, 0, nullptr};
+            return {L"BUTTON", BS_GROUPBOX, 0, frameless_procedure};
     }
     return {};
 }
@@ -187,8 +194,8 @@ void MainWindow::create_controls(UINT dpi) {
 void MainWindow::create_options(UINT dpi) {
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
-        create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0, nullptr}, std::exchange(first, 0),
-                     option->caption, win32::option_id(option->index),
+        create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0, frameless_procedure},
+                     std::exchange(first, 0), option->caption, win32::option_id(option->index),
                      pixel_rect(client_place(*option), dpi), fonts_->message());
     }
 }
