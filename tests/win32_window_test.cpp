@@ -41,6 +41,17 @@ std::wstring class_of(HWND window) {
     return name;
 }
 
+// Whether the control has a non-client area (a frame) around its client area.
+// The window skips WM_NCPAINT for its controls without a sunken edge, which
+// holds only while they have none.
+bool has_frame(HWND control) {
+    RECT window{}, client{};
+    GetWindowRect(control, &window);
+    GetClientRect(control, &client);
+    return window.right - window.left != client.right ||
+           window.bottom - window.top != client.bottom;
+}
+
 std::string record(std::string_view question, std::string_view interpretation) {
     return std::string(question) + "\r\n\r\n" + std::string(interpretation) + "\r\n";
 }
@@ -359,6 +370,7 @@ TEST_P(WindowControlStyles, AreTheDesktopsOwnControlsAsLaidOut) {
     EXPECT_EQ(style & s.required, s.required) << std::hex << style;
     EXPECT_EQ(style & s.forbidden, 0) << std::hex << style;
     EXPECT_EQ((GetWindowLongPtrW(c, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, s.sunken);
+    EXPECT_EQ(has_frame(c), s.sunken);
     EXPECT_TRUE(IsWindowEnabled(c));
     EXPECT_TRUE(IsWindowVisible(c));
 }
@@ -399,6 +411,7 @@ TEST_F(WindowTest, OptionsAreAutomaticRadioButtonsInOneGroupStartingAtLove) {
         const LONG_PTR style = GetWindowLongPtrW(option(o.index), GWL_STYLE);
         EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
         EXPECT_EQ((style & WS_GROUP) != 0, o.index == 1);
+        EXPECT_FALSE(has_frame(option(o.index)));
         EXPECT_EQ(window_text(option(o.index)), to_wide(o.caption));
     }
     // One group: the next item of the group after each, by the arrow keys.
