@@ -77,7 +77,8 @@ class PlacementKeeper : public QObject {
         if (!shown_) {
             return;
         }
-        const bool maximized = manager_maximized(window_);
+        // Asking the manager is a round trip to the X server: only the
+        // phases that need its answer ask, so the first frame does not wait.
         switch (phase_) {
             case Phase::Asked:
                 // Any size the manager gives is its answer: some (fvwm)
@@ -87,7 +88,7 @@ class PlacementKeeper : public QObject {
                 }
                 break;
             case Phase::Held:
-                if (maximized) {
+                if (manager_maximized(window_)) {
                     hold_maximized();  // the manager's size may change
                 } else if (has_window_manager() && Clock::now() - held_at_ < kAnswerTime) {
                     // A manager that keeps no window of fixed size maximized
@@ -109,7 +110,7 @@ class PlacementKeeper : public QObject {
                 }
                 break;
             case Phase::Restored:
-                if (maximized && window_.size() != normal_size(window_)) {
+                if (window_.size() != normal_size(window_) && manager_maximized(window_)) {
                     hold_maximized();
                 }
                 break;
