@@ -6,8 +6,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -395,6 +393,18 @@ INSTANTIATE_TEST_SUITE_P(
         ControlStyle{"sv", L"Button", WS_TABSTOP | BS_MULTILINE, BS_DEFPUSHBUTTON, false},
         ControlStyle{"which", L"Button", BS_GROUPBOX, WS_TABSTOP, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing of the program imports comctl32: its manifest alone must bring the
+// common controls of version 6, which alone answer BCM_GETIDEALSIZE.
+TEST_F(WindowTest, ButtonsAreTheCommonControlsOfVersionSix) {
+    for (const char* name : {"search", "sv"}) {
+        SIZE ideal{};
+        EXPECT_TRUE(
+            SendMessageW(control(name), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
+            << name;
+        EXPECT_GT(ideal.cx, 0) << name;
+    }
+}
 
 TEST_F(WindowTest, NoBoxHasALengthLimit) {
     for (Box box : {Box::quest, Box::selected, Box::sav, Box::interp}) {
