@@ -217,6 +217,18 @@ void part_then_full(Faults& f) {
     f.write_error = ENOSPC;
 }
 
+// The same, after another program has appended "Other\r\n" before the save
+// began, or between the save's part and the rest.
+void other_first_then_part_then_full(Faults& f) {
+    part_then_full(f);
+    f.other_first = "Other\r\n";
+}
+
+void part_then_other_then_full(Faults& f) {
+    part_then_full(f);
+    f.other_between = "Other\r\n";
+}
+
 class JournalInjectedFaultTest : public JournalTest,
                                  public ::testing::WithParamInterface<InjectedCase> {};
 
@@ -277,29 +289,19 @@ INSTANTIATE_TEST_SUITE_P(
         InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full),
                      "No space left on device"s + kUnchanged, ""},
         // The record begins after the other program's, which stays.
-        InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.other_first = "Other\r\n";
-                     }),
-                     "No space left on device"s + kUnchanged, kOld + "Other\r\n"s},
+        InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld,
+                     plan(other_first_then_part_then_full), "No space left on device"s + kUnchanged,
+                     kOld + "Other\r\n"s},
         InjectedCase{"DiskFullAfterAnotherProgramsAppendToTheNewFile", std::nullopt,
-                     plan([](Faults& f) {
-                         part_then_full(f);
-                         f.other_first = "Other\r\n";
-                     }),
-                     "No space left on device"s + kUnchanged, "Other\r\n"},
+                     plan(other_first_then_part_then_full), "No space left on device"s + kUnchanged,
+                     "Other\r\n"},
         // Cutting the record's part off would cut the other program's record.
-        InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.other_between = "Other\r\n";
-                     }),
-                     "No space left on device"s + kPart, kOld + "QuestOther\r\n"s},
+        InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld,
+                     plan(part_then_other_then_full), "No space left on device"s + kPart,
+                     kOld + "QuestOther\r\n"s},
         InjectedCase{"DiskFullWithAnotherProgramsAppendBetweenInANewFile", std::nullopt,
-                     plan([](Faults& f) {
-                         part_then_full(f);
-                         f.other_between = "Other\r\n";
-                     }),
-                     "No space left on device"s + kPart, "QuestOther\r\n"},
+                     plan(part_then_other_then_full), "No space left on device"s + kPart,
+                     "QuestOther\r\n"},
         InjectedCase{"DiskFullAndTheCutFails", kOld, plan([](Faults& f) {
                          part_then_full(f);
                          f.ftruncate_error = EIO;

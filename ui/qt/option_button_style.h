@@ -1,6 +1,7 @@
-// The option buttons' style: the desktop's, except that a button answers to
-// a click anywhere in its box, as the native option button does, and so
-// tells assistive tools its whole box, not only its mark and caption.
+// The option buttons' style: the application's style underneath, whichever it
+// is when asked, except that a button answers to a click anywhere in its box,
+// as the native option button does, and so tells assistive tools its whole
+// box, not only its mark and caption.
 #pragma once
 
 #include <QProxyStyle>
@@ -9,9 +10,6 @@ namespace veldrim {
 
 class OptionButtonStyle : public QProxyStyle {
   public:
-    // The application's style underneath, whichever it is when asked.
-    OptionButtonStyle() = default;
-
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
 };
