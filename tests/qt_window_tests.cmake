@@ -72,6 +72,15 @@ add_test(NAME paste_session
             ${CMAKE_CURRENT_SOURCE_DIR}/paste_session_test.sh $<TARGET_FILE:veldrim>)
 set_tests_properties(paste_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77 LABELS session)
 
+# Another client destroys a message box, then the main window, on a fresh X
+# server; a picture of the window after the box went in the build tree.
+add_test(NAME outside_destruction_session
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+            ${CMAKE_CURRENT_SOURCE_DIR}/outside_destruction_session_test.sh $<TARGET_FILE:veldrim>
+            ${CMAKE_CURRENT_BINARY_DIR}/outside_destruction_session.png)
+set_tests_properties(outside_destruction_session PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
+    LABELS session)
+
 # Half a minute of random input against the real window, from a printed seed.
 add_test(NAME random_input_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/qt/outside_destruction.h"
+
 namespace veldrim {
 
 namespace {
@@ -145,6 +147,10 @@ constexpr char kCompositorFrame[] = "veldrim_compositor_frame";
 }  // namespace
 
 void give_close_only_frame(QWidget& window, Qt::WindowType type) {
+    // A window destroyed by another client is closed as its close button
+    // would close it: a box so dismissed, the main window so ended, with the
+    // program, whose boxes, transient for it, do not keep it running.
+    when_destroyed_from_outside(window, [&window] { window.close(); });
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

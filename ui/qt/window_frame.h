@@ -13,7 +13,8 @@ namespace veldrim {
 // run (GNOME's, weston) leave decorations to the client, and Qt's own would
 // offer minimize and maximize whatever the hints say, so the window goes
 // frameless and draws its own title bar: the icon, the caption and the close
-// button. Call before the window is shown.
+// button. Call before the window is shown. A window that another X client
+// destroys is closed.
 void give_close_only_frame(QWidget& window, Qt::WindowType type);
 
 // Takes away the title bar and outline that give_close_only_frame drew, for
