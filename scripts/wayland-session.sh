@@ -16,7 +16,9 @@
 #           plain copy of that name runs.
 #   sway:   the tiling compositor, headless at 1280x1024 with its default
 #           tiling and title bars and no bar. It refuses to run as root, so
-#           it runs as nobody; its socket is handed to the command by path.
+#           it runs as nobody; its socket is handed to the command by path,
+#           and its IPC socket in SWAYSOCK, for swaymsg.
+#   sway-floating: sway with a user's rule that floats the program's window.
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/process-groups.sh"
@@ -26,6 +28,10 @@ shift
 
 case "$compositor" in
     weston | mutter | sway) package=$compositor ;;
+    sway-floating)
+        package=sway compositor=sway
+        rule='for_window [app_id="org.veldrim.Veldrim"] floating enable'
+        ;;
     kwin_wayland) package=kwin-wayland ;;
     *) echo "unknown compositor: $compositor" >&2; exit 2 ;;
 esac
@@ -74,7 +80,7 @@ case "$compositor" in
         chmod 711 "$session"
         sway_home=$session/sway
         mkdir -m 700 "$sway_home" "$sway_home/runtime"
-        echo 'output HEADLESS-1 resolution 1280x1024' >"$sway_home/config"
+        printf '%s\n' 'output HEADLESS-1 resolution 1280x1024' "${rule:-}" >"$sway_home/config"
         chown -R nobody:nogroup "$sway_home"
         XDG_RUNTIME_DIR=$sway_home/runtime HOME=$sway_home WLR_BACKENDS=headless \
             WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -98,6 +104,14 @@ if [ ! -S "$socket_path" ]; then
     exit 77
 fi
 export WAYLAND_DISPLAY=$socket_path QT_QPA_PLATFORM=wayland
+if [ "$compositor" = sway ]; then
+    for _ in $(seq 100); do
+        SWAYSOCK=$(find "$sway_home/runtime" -name 'sway-ipc.*.sock' | head -n1)
+        [ -n "$SWAYSOCK" ] && break
+        sleep 0.05
+    done
+    export SWAYSOCK
+fi
 
 # weston's desktop shell starts as a client of its own; a window maximized
 # before its panel shows would be sized without it. The panel is up once the

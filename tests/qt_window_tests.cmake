@@ -91,10 +91,11 @@ set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_COD
 
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, mutter, KWin, and sway, which tiles the window
-# (1280x1024 less its title bar and borders), each headless at 1280x1024.
+# (1280x1024 less its title bar and borders) or, by a user's rule, floats it,
+# each headless at 1280x1024.
 veldrim_qt_test_program(wayland_window_tests wayland_window_test.cpp)
 foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
-                "sway;1276x997;tiled")
+                "sway;1276x997;tiled" "sway-floating;none;floating")
     list(GET session 0 compositor)
     list(GET session 1 maximized_size)
     add_test(NAME wayland_session_${compositor}
@@ -105,8 +106,10 @@ foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
     set_tests_properties(wayland_session_${compositor} PROPERTIES LABELS session)
     list(LENGTH session fields)
     if(fields GREATER 2)
+        list(GET session 2 arrangement)
+        string(TOUPPER ${arrangement} arrangement)
         set_property(TEST wayland_session_${compositor} APPEND PROPERTY ENVIRONMENT
-            "VELDRIM_TILED=1")
+            "VELDRIM_${arrangement}=1")
     endif()
     if(VELDRIM_SANITIZE)
         # The graphics drivers the Wayland platform loads are unloaded again

@@ -1,14 +1,20 @@
 // The real main window as a client of a Wayland compositor, which alone
 // places and sizes it. Run under scripts/wayland-session.sh; the compositor's
 // size for a maximized window, or for its tile where it tiles the window
-// (VELDRIM_TILED set), comes in VELDRIM_MAXIMIZED_SIZE as WxH.
+// (VELDRIM_TILED set), comes in VELDRIM_MAXIMIZED_SIZE as WxH. Where a rule
+// of the user's floats the window instead (VELDRIM_FLOATING set), it has its
+// normal size. Under sway (SWAYSOCK set) its tree tells how it frames them.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -31,6 +37,7 @@ class WaylandWindowTest : public QObject {
     QTemporaryDir work_dir;
     QSize maximized_size;
     bool tiled = false;
+    bool floating = false;
 
     template <typename T>
     T* control(const char* name) {
@@ -67,14 +74,48 @@ class WaylandWindowTest : public QObject {
 
     bool maximized() const { return window->windowHandle()->windowStates() & Qt::WindowMaximized; }
 
+    // How sway frames the window captioned `name`: "normal" (its title bar
+    // and border), "none" (nothing: the window draws its own), and so on; and
+    // whether it floats. Empty until sway lists the window.
+    struct SwayFrame {
+        QString border;
+        bool floating = false;
+    };
+    static SwayFrame sway_frame(const QString& name) {
+        QProcess swaymsg;
+        swaymsg.start(QStringLiteral("swaymsg"), {"-r", "-t", "get_tree"});
+        if (!swaymsg.waitForFinished() || swaymsg.exitCode() != 0) {
+            qWarning("swaymsg failed: %s", swaymsg.readAllStandardError().constData());
+            return {};
+        }
+        SwayFrame found;
+        const auto search = [&](const auto& self, const QJsonObject& node, bool floats) -> void {
+            if (node["name"].toString() == name) {
+                found = {node["border"].toString(), floats};
+            }
+            for (const QJsonValue child : node["nodes"].toArray()) {
+                self(self, child.toObject(), floats);
+            }
+            for (const QJsonValue child : node["floating_nodes"].toArray()) {
+                self(self, child.toObject(), true);
+            }
+        };
+        search(search, QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object(), false);
+        return found;
+    }
+    static bool under_sway() { return qEnvironmentVariableIsSet("SWAYSOCK"); }
+
   private slots:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName().startsWith("wayland"),
                  qPrintable(QGuiApplication::platformName()));
-        const QStringList size = qEnvironmentVariable("VELDRIM_MAXIMIZED_SIZE").split('x');
-        QCOMPARE(size.size(), 2);
-        maximized_size = QSize(size[0].toInt(), size[1].toInt());
         tiled = qEnvironmentVariableIsSet("VELDRIM_TILED");
+        floating = qEnvironmentVariableIsSet("VELDRIM_FLOATING");
+        if (!floating) {
+            const QStringList size = qEnvironmentVariable("VELDRIM_MAXIMIZED_SIZE").split('x');
+            QCOMPARE(size.size(), 2);
+            maximized_size = QSize(size[0].toInt(), size[1].toInt());
+        }
         QVERIFY(QDir::setCurrent(work_dir.path()));
         name_the_program();
         MessageBox::set_answer(
@@ -87,8 +128,15 @@ class WaylandWindowTest : public QObject {
     void cannot_place_itself() { QVERIFY(!windows_place_themselves()); }
 
     void opens_maximized_at_the_compositors_size() {
-        QTRY_VERIFY(maximized() != tiled);
-        QTRY_COMPARE(frame_size(), maximized_size);
+        if (floating) {
+            // Its normal size, its own title bar within it: no band is left
+            // where a bar was taken away.
+            QTRY_COMPARE(window->size(), window->minimumSizeHint());
+            QVERIFY(!maximized());
+        } else {
+            QTRY_VERIFY(maximized() != tiled);
+            QTRY_COMPARE(frame_size(), maximized_size);
+        }
         // The controls keep their places in the larger client area.
         QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
         QCOMPARE(QGuiApplication::desktopFileName(), "org.veldrim.Veldrim");
@@ -97,6 +145,10 @@ class WaylandWindowTest : public QObject {
     // One title bar: the compositor's where it tiles the window (its bar
     // offers no buttons), else the window's own, and never Qt's.
     void title_bar_offers_only_close() {
+        if (under_sway()) {
+            QTRY_COMPARE(sway_frame(window->windowTitle()).border, tiled ? "normal" : "none");
+            QCOMPARE(sway_frame(window->windowTitle()).floating, floating);
+        }
         if (tiled) {
             QVERIFY(window->windowHandle()->flags() & Qt::FramelessWindowHint);
             QVERIFY(!window->findChild<QWidget*>("title bar"));
@@ -114,7 +166,7 @@ class WaylandWindowTest : public QObject {
 
     // A message box is a window of its own, with the same title bar; its
     // close button dismisses it. Where the compositor draws the main
-    // window's title bar, it draws the box's too.
+    // window's title bar, it draws the box's too, with its border.
     void message_box_offers_only_close() {
         bool dismissed = false;
         MessageBox::set_answer([&dismissed, this](QMessageBox& box) {
@@ -123,6 +175,11 @@ class WaylandWindowTest : public QObject {
             if (tiled) {
                 QVERIFY(!box.findChild<QWidget*>("title bar"));
                 QCOMPARE(box.contentsMargins(), QMargins());
+                QVERIFY(!(box.windowHandle()->flags() & Qt::FramelessWindowHint));
+                QCOMPARE(box.windowHandle()->frameMargins(), QMargins());  // nor Qt's
+                if (under_sway()) {
+                    QTRY_COMPARE(sway_frame(box.windowTitle()).border, "normal");
+                }
                 QTest::keyClick(&box, Qt::Key_Return);
                 QTRY_VERIFY(!box.isVisible());
                 dismissed = true;
@@ -157,11 +214,12 @@ class WaylandWindowTest : public QObject {
     // a double click, under some): restored, the window has its one normal
     // size; maximized again, the compositor's size.
     void restored_it_keeps_its_normal_size() {
-        if (tiled) {
-            // Nothing to restore: the tile's size stays.
+        if (tiled || floating) {
+            // Nothing to restore: the tile's size, or the normal one, stays.
+            const QSize size = frame_size();
             window->windowHandle()->setWindowStates(Qt::WindowNoState);
             QTest::qWait(200);
-            QCOMPARE(frame_size(), maximized_size);
+            QCOMPARE(frame_size(), size);
             return;
         }
         window->windowHandle()->setWindowStates(Qt::WindowNoState);

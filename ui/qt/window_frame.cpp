@@ -151,17 +151,18 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type) {
     // would close it: a box so dismissed, the main window so ended, with the
     // program, whose boxes, transient for it, do not keep it running.
     when_destroyed_from_outside(window, [&window] { window.close(); });
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // A box of a window whose frame the compositor draws asks it for a
+    // frame too, as every window does on X11: a frameless one would be taken
+    // for drawing its own (sway leaves it without title and border).
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        (owner && owner->property(kCompositorFrame).toBool())) {
         window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         return;
     }
     // Alone: Qt drops it beside the hints for title bar buttons.
     window.setWindowFlags(type | Qt::FramelessWindowHint);
-    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    if (owner && owner->property(kCompositorFrame).toBool()) {
-        return;
-    }
     new TitleBar(window);
     new Outline(window);
 }

@@ -20,7 +20,8 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type);
 // Takes away the title bar and outline that give_close_only_frame drew, for
 // a compositor that draws a frame of its own around the window: a tiling
 // one, whose title bar offers no buttons at all. Windows given a frame later
-// with this one as their parent (its message boxes) get none of their own.
+// with this one as their parent (its message boxes) ask the compositor for
+// its frame instead of drawing one.
 void leave_frame_to_compositor(QWidget& window);
 
 }  // namespace veldrim

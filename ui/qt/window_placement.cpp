@@ -170,9 +170,10 @@ class PlacementKeeper : public QObject {
 // the window keeps its one normal size. No size limit is set for this: a
 // maximized surface must take exactly the size the compositor configures,
 // and Qt applies that size within its own limits before the window learns of
-// the new state. A compositor that does not maximize the window it first
-// shows tiles it: the window takes the tile's size, whatever it is, and
-// leaves its frame to the compositor, which draws its own title bar there.
+// the new state. A compositor that never maximized the window and sizes it
+// tiles it: the window takes the tile's size, whatever it is, and leaves its
+// frame to the compositor, which draws its own title bar there. One that
+// leaves it its size floats it (sway, by a user's rule): it keeps its own.
 class CompositorSizeKeeper : public QObject {
   public:
     explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
@@ -184,22 +185,35 @@ class CompositorSizeKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && !shown_ && window_.windowHandle()->isExposed()) {
             shown_ = true;
-            tiled_ = !(window_.windowHandle()->windowStates() & Qt::WindowMaximized);
-            if (tiled_) {
-                leave_frame_to_compositor(window_);
-            }
+            follow();
         }
-        if (watched == &window_ && event->type() == QEvent::Resize && shown_ && !tiled_ &&
-            window_.windowHandle()->windowStates() == Qt::WindowNoState &&
-            window_.size() != normal_size(window_)) {
-            window_.resize(normal_size(window_));
+        if (watched == &window_ && event->type() == QEvent::Resize) {
+            follow();
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    void follow() {
+        if (!shown_ || tiled_) {
+            return;
+        }
+        const Qt::WindowStates states = window_.windowHandle()->windowStates();
+        if (states & Qt::WindowMaximized) {
+            maximized_once_ = true;
+        } else if (states == Qt::WindowNoState && window_.size() != normal_size(window_)) {
+            if (maximized_once_) {
+                window_.resize(normal_size(window_));
+            } else {
+                tiled_ = true;
+                leave_frame_to_compositor(window_);
+            }
+        }
+    }
+
     QWidget& window_;
     bool shown_ = false;
+    bool maximized_once_ = false;
     bool tiled_ = false;
 };
 
