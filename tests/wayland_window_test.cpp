@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -105,6 +106,41 @@ class WaylandWindowTest : public QObject {
     }
     static bool under_sway() { return qEnvironmentVariableIsSet("SWAYSOCK"); }
 
+    // The system menu of the title bar `window` draws, once it shows.
+    static QMenu* shown_system_menu(QWidget& window) {
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("system menu"));
+        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+            qWarning("%s's system menu did not show", qPrintable(window.windowTitle()));
+            return nullptr;
+        }
+        return menu;
+    }
+
+    // The captions of the commands a menu shows, the disabled ones marked.
+    static QStringList commands(const QMenu& menu) {
+        QStringList captions;
+        for (const QAction* action : menu.actions()) {
+            if (action->isVisible() && !action->isSeparator()) {
+                captions << action->text() + (action->isEnabled() ? "" : " (disabled)");
+            }
+        }
+        return captions;
+    }
+
+    static void choose(QMenu& menu, const QString& caption) {
+        const auto actions = menu.actions();
+        const auto found = std::ranges::find_if(
+            actions, [&caption](const QAction* action) { return action->text() == caption; });
+        QVERIFY(found != actions.end());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(*found).center());
+        QTRY_VERIFY(!menu.isVisible());
+    }
+
+    static bool move_cursor_shows() {
+        return QGuiApplication::overrideCursor() &&
+               QGuiApplication::overrideCursor()->shape() == Qt::SizeAllCursor;
+    }
+
   private slots:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName().startsWith("wayland"),
@@ -165,11 +201,18 @@ class WaylandWindowTest : public QObject {
     }
 
     // A message box is a window of its own, with the same title bar; its
-    // close button dismisses it. Where the compositor draws the main
-    // window's title bar, it draws the box's too, with its border.
+    // close button dismisses it, as does its system menu's Close, which a
+    // click on its icon opens. Where the compositor draws the main window's
+    // title bar, it draws the box's too, with its border.
+    void message_box_offers_only_close_data() {
+        QTest::addColumn<bool>("by_menu");
+        QTest::newRow("close button") << false;
+        QTest::newRow("system menu") << true;
+    }
     void message_box_offers_only_close() {
+        QFETCH(bool, by_menu);
         bool dismissed = false;
-        MessageBox::set_answer([&dismissed, this](QMessageBox& box) {
+        MessageBox::set_answer([&dismissed, by_menu, this](QMessageBox& box) {
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             if (tiled) {
@@ -187,7 +230,17 @@ class WaylandWindowTest : public QObject {
             }
             QAbstractButton* close = only_close_button(box);
             QVERIFY(close);
-            QTest::mouseClick(close, Qt::LeftButton);
+            if (by_menu) {
+                auto* bar = box.findChild<QWidget*>("title bar");
+                QTest::mouseClick(bar, Qt::LeftButton, {},
+                                  QPoint(bar->height() / 2, bar->height() / 2));
+                QMenu* menu = shown_system_menu(box);
+                QVERIFY(menu);
+                QCOMPARE(commands(*menu), QStringList({"&Move", "&Close"}));
+                choose(*menu, "&Close");
+            } else {
+                QTest::mouseClick(close, Qt::LeftButton);
+            }
             QTRY_VERIFY(!box.isVisible());
             dismissed = true;
         });
@@ -231,6 +284,59 @@ class WaylandWindowTest : public QObject {
         window->windowHandle()->setWindowStates(Qt::WindowMaximized);
         QTRY_VERIFY(maximized());
         QTRY_COMPARE(frame_size(), maximized_size);
+    }
+
+    // The window's own title bar has the system menu, with the commands that
+    // apply to a window of fixed size: opened by a right click on the bar, a
+    // click on its icon or by Alt+Space, it restores the maximized window,
+    // and its Move hands the next press in the window to the compositor's
+    // move, or gives up on Escape.
+    void system_menu_offers_what_applies() {
+        if (tiled) {
+            QSKIP("the compositor draws the title bar");
+        }
+        auto* bar = window->findChild<QWidget*>("title bar");
+        QTest::mouseClick(bar, Qt::RightButton, {}, bar->rect().center());
+        QMenu* menu = shown_system_menu(*window);
+        QVERIFY(menu);
+        if (!floating) {
+            QCOMPARE(commands(*menu), QStringList({"&Restore", "&Move (disabled)", "&Close"}));
+            choose(*menu, "&Restore");
+            QTRY_VERIFY(!maximized());
+            QTRY_COMPARE(window->size(), window->minimumSizeHint());
+        } else {
+            menu->hide();
+        }
+        for (const bool given_up : {true, false}) {
+            if (given_up && window->isActiveWindow()) {
+                // Not to a text box: Qt's input method there needs the
+                // compositor's keyboard, which it sent no key of.
+                QTest::keyClick(bar, Qt::Key_Space, Qt::AltModifier);
+            } else {
+                if (given_up) {
+                    qInfo("No keyboard: the window is never active, and no key reaches it");
+                }
+                QTest::mouseClick(bar, Qt::LeftButton, {},
+                                  QPoint(bar->height() / 2, bar->height() / 2));
+            }
+            QVERIFY((menu = shown_system_menu(*window)));
+            QCOMPARE(commands(*menu), QStringList({"&Move", "&Close"}));
+            choose(*menu, "&Move");
+            QVERIFY(move_cursor_shows());
+            auto* reading = control<QPlainTextEdit>("interp");
+            if (given_up) {
+                QTest::keyClick(bar, Qt::Key_Escape);
+            } else {
+                // The press, over a text box, is the move's alone. What the
+                // compositor makes of it is its own affair: this one is not
+                // of a real button it saw.
+                reading->setPlainText("Kept");
+                reading->moveCursor(QTextCursor::End);
+                QTest::mouseClick(reading->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+                QCOMPARE(reading->textCursor().position(), 4);
+            }
+            QVERIFY(!move_cursor_shows());
+        }
     }
 
     void closing_by_the_title_bar_ends_cleanly() {

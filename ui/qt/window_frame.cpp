@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
@@ -60,14 +63,21 @@ class TitleBar : public QWidget {
         row->addWidget(&close_);
 
         setFixedHeight(std::max(sizeHint().height(), 2 * fontMetrics().height()));
+        create_system_menu();
         window.installEventFilter(this);
         show_caption();
         // The window leaves the bar its height at the top.
         window.setContentsMargins(0, height(), 0, 0);
     }
 
+    ~TitleBar() override { end_move(); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (move_ != Move::None && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_ && follow_move(*event)) {
+            return true;
+        }
         if (watched == &window_) {
             switch (event->type()) {
                 case QEvent::Resize:
@@ -78,6 +88,9 @@ class TitleBar : public QWidget {
                     break;
                 case QEvent::ActivationChange:
                     caption_.setEnabled(window_.isActiveWindow());
+                    if (!window_.isActiveWindow()) {
+                        end_move();
+                    }
                     break;
                 default:
                     break;
@@ -87,8 +100,14 @@ class TitleBar : public QWidget {
     }
 
     // Dragging the bar moves the window; the compositor does the moving.
+    // The icon and the right button open the system menu.
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && window_.windowHandle()) {
+        if (event->button() == Qt::RightButton) {
+            menu_.popup(event->globalPosition().toPoint());
+        } else if (event->button() == Qt::LeftButton &&
+                   childAt(event->position().toPoint()) == &icon_) {
+            show_menu_below_icon();
+        } else if (event->button() == Qt::LeftButton && window_.windowHandle()) {
             window_.windowHandle()->startSystemMove();
         }
     }
@@ -103,10 +122,92 @@ class TitleBar : public QWidget {
   private:
     void show_caption() { caption_.setText(window_.windowTitle()); }
 
+    // The commands a window's system menu has that apply to one of fixed
+    // size with no minimize or maximize button: Restore while it is
+    // maximized, Move while it is not, and Close. Alt+Space opens it too.
+    void create_system_menu() {
+        menu_.setObjectName(QStringLiteral("system menu"));
+        QAction* restore = menu_.addAction(QStringLiteral("&Restore"), this, [this] {
+            window_.windowHandle()->setWindowStates(Qt::WindowNoState);
+        });
+        QAction* move = menu_.addAction(QStringLiteral("&Move"), this, &TitleBar::start_move);
+        menu_.addSeparator();
+        menu_.addAction(QStringLiteral("&Close"), &window_, &QWidget::close);
+        connect(&menu_, &QMenu::aboutToShow, this, [this, restore, move] {
+            const bool maximized = window_.windowHandle()->windowStates() & Qt::WindowMaximized;
+            restore->setVisible(maximized);
+            move->setEnabled(!maximized);
+        });
+        // For whichever window the key reaches that no box blocks: Qt may
+        // call none active where the compositor has no keyboard to give.
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, &TitleBar::show_menu_below_icon);
+    }
+
+    void show_menu_below_icon() { menu_.popup(mapToGlobal(QPoint(0, height()))); }
+
+    // Only the compositor moves a window, and only while a button it saw
+    // pressed is held: Move turns the pointer into the move cursor, and the
+    // next press in the window starts the compositor's move from there; it
+    // and its release go no further. Escape, Enter or leaving the window
+    // gives up.
+    void start_move() {
+        move_ = Move::Armed;
+        QGuiApplication::setOverrideCursor(Qt::SizeAllCursor);
+        qApp->installEventFilter(this);
+    }
+
+    // Whether `event`, bound for the window, was the move's.
+    bool follow_move(const QEvent& event) {
+        switch (event.type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (move_ == Move::Pressed) {
+                    end_move();  // the release never came: the move is over
+                    return false;
+                }
+                QGuiApplication::restoreOverrideCursor();
+                move_ = Move::Pressed;
+                if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton) {
+                    window_.windowHandle()->startSystemMove();
+                }
+                return true;
+            case QEvent::MouseButtonRelease:
+                if (move_ == Move::Pressed) {
+                    end_move();
+                    return true;
+                }
+                return false;
+            case QEvent::KeyPress: {
+                const int key = static_cast<const QKeyEvent&>(event).key();
+                if (move_ == Move::Armed && (key == Qt::Key_Escape || key == Qt::Key_Return)) {
+                    end_move();
+                    return true;
+                }
+                return false;
+            }
+            default:
+                return false;
+        }
+    }
+
+    void end_move() {
+        if (move_ == Move::Armed) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+        if (move_ != Move::None) {
+            qApp->removeEventFilter(this);
+        }
+        move_ = Move::None;
+    }
+
     QWidget& window_;
     QLabel icon_{this};
     QLabel caption_{this};
     QToolButton close_{this};
+    QMenu menu_{this};
+    enum class Move { None, Armed, Pressed } move_ = Move::None;
 };
 
 // A line around the window's edge, drawn over whatever lies there, so that

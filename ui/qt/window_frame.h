@@ -1,5 +1,6 @@
-// The frame of every window of the program: a title bar with the close
-// button alone, no minimize or maximize button, and a fixed size.
+// The frame of every window of the program: a title bar with the system menu
+// and the close button alone, no minimize or maximize button, and a fixed
+// size.
 #pragma once
 
 #include <Qt>
@@ -13,8 +14,9 @@ namespace veldrim {
 // run (GNOME's, weston) leave decorations to the client, and Qt's own would
 // offer minimize and maximize whatever the hints say, so the window goes
 // frameless and draws its own title bar: the icon, the caption and the close
-// button. Call before the window is shown. A window that another X client
-// destroys is closed.
+// button, and the system menu, which a click on the icon, a right click on
+// the bar or Alt+Space opens. Call before the window is shown. A window that
+// another X client destroys is closed.
 void give_close_only_frame(QWidget& window, Qt::WindowType type);
 
 // Takes away the title bar and outline that give_close_only_frame drew, for
