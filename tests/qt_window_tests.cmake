@@ -92,9 +92,10 @@ set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_COD
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, mutter, KWin, and sway, which tiles the window
 # (1280x1024 less its title bar and borders) or, by a user's rule, floats it,
-# each headless at 1280x1024.
+# each headless at 1280x1024. Each further field sets VELDRIM_<FIELD> for the
+# test; headless weston has no keyboard.
 veldrim_qt_test_program(wayland_window_tests wayland_window_test.cpp)
-foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
+foreach(session "weston;1280x992;no_keyboard" "mutter;1280x1024" "kwin_wayland;1280x1024"
                 "sway;1276x997;tiled" "sway-floating;none;floating")
     list(GET session 0 compositor)
     list(GET session 1 maximized_size)
@@ -104,13 +105,13 @@ foreach(session "weston;1280x992" "mutter;1280x1024" "kwin_wayland;1280x1024"
     set_tests_properties(wayland_session_${compositor} PROPERTIES TIMEOUT 60
         SKIP_RETURN_CODE 77 ENVIRONMENT "VELDRIM_MAXIMIZED_SIZE=${maximized_size}")
     set_tests_properties(wayland_session_${compositor} PROPERTIES LABELS session)
-    list(LENGTH session fields)
-    if(fields GREATER 2)
-        list(GET session 2 arrangement)
-        string(TOUPPER ${arrangement} arrangement)
+    set(flags ${session})
+    list(REMOVE_AT flags 0 1)
+    foreach(flag IN LISTS flags)
+        string(TOUPPER ${flag} flag)
         set_property(TEST wayland_session_${compositor} APPEND PROPERTY ENVIRONMENT
-            "VELDRIM_${arrangement}=1")
-    endif()
+            "VELDRIM_${flag}=1")
+    endforeach()
     if(VELDRIM_SANITIZE)
         # The graphics drivers the Wayland platform loads are unloaded again
         # before the leak check runs, so their leftovers cannot be told apart

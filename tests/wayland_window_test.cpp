@@ -4,6 +4,8 @@
 // (VELDRIM_TILED set), comes in VELDRIM_MAXIMIZED_SIZE as WxH. Where a rule
 // of the user's floats the window instead (VELDRIM_FLOATING set), it has its
 // normal size. Under sway (SWAYSOCK set) its tree tells how it frames them.
+// Where the compositor has no keyboard (VELDRIM_NO_KEYBOARD set), no window
+// is ever active and no key reaches one.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,7 @@ class WaylandWindowTest : public QObject {
     QSize maximized_size;
     bool tiled = false;
     bool floating = false;
+    bool keyboard = true;
 
     template <typename T>
     T* control(const char* name) {
@@ -147,6 +150,7 @@ class WaylandWindowTest : public QObject {
                  qPrintable(QGuiApplication::platformName()));
         tiled = qEnvironmentVariableIsSet("VELDRIM_TILED");
         floating = qEnvironmentVariableIsSet("VELDRIM_FLOATING");
+        keyboard = !qEnvironmentVariableIsSet("VELDRIM_NO_KEYBOARD");
         if (!floating) {
             const QStringList size = qEnvironmentVariable("VELDRIM_MAXIMIZED_SIZE").split('x');
             QCOMPARE(size.size(), 2);
@@ -231,9 +235,16 @@ class WaylandWindowTest : public QObject {
             QAbstractButton* close = only_close_button(box);
             QVERIFY(close);
             if (by_menu) {
+                // Alt+Space, where a key reaches the box, opens its menu:
+                // the main window's, which the box blocks, takes no part.
                 auto* bar = box.findChild<QWidget*>("title bar");
-                QTest::mouseClick(bar, Qt::LeftButton, {},
-                                  QPoint(bar->height() / 2, bar->height() / 2));
+                if (keyboard) {
+                    QTRY_VERIFY(box.isActiveWindow());
+                    QTest::keyClick(bar, Qt::Key_Space, Qt::AltModifier);
+                } else {
+                    QTest::mouseClick(bar, Qt::LeftButton, {},
+                                      QPoint(bar->height() / 2, bar->height() / 2));
+                }
                 QMenu* menu = shown_system_menu(box);
                 QVERIFY(menu);
                 QCOMPARE(commands(*menu), QStringList({"&Move", "&Close"}));
@@ -308,14 +319,12 @@ class WaylandWindowTest : public QObject {
             menu->hide();
         }
         for (const bool given_up : {true, false}) {
-            if (given_up && window->isActiveWindow()) {
+            if (given_up && keyboard) {
+                QTRY_VERIFY(window->isActiveWindow());
                 // Not to a text box: Qt's input method there needs the
                 // compositor's keyboard, which it sent no key of.
                 QTest::keyClick(bar, Qt::Key_Space, Qt::AltModifier);
             } else {
-                if (given_up) {
-                    qInfo("No keyboard: the window is never active, and no key reaches it");
-                }
                 QTest::mouseClick(bar, Qt::LeftButton, {},
                                   QPoint(bar->height() / 2, bar->height() / 2));
             }
