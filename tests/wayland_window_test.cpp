@@ -239,7 +239,7 @@ class WaylandWindowTest : public QObject {
                 // the main window's, which the box blocks, takes no part.
                 auto* bar = box.findChild<QWidget*>("title bar");
                 if (keyboard) {
-                    QTRY_VERIFY(box.isActiveWindow());
+                    QTRY_COMPARE(QApplication::activeWindow(), &box);
                     QTest::keyClick(bar, Qt::Key_Space, Qt::AltModifier);
                 } else {
                     QTest::mouseClick(bar, Qt::LeftButton, {},
@@ -320,7 +320,9 @@ class WaylandWindowTest : public QObject {
         }
         for (const bool given_up : {true, false}) {
             if (given_up && keyboard) {
-                QTRY_VERIFY(window->isActiveWindow());
+                // Active as shortcuts see it, once the compositor is done
+                // with the menu.
+                QTRY_COMPARE(QApplication::activeWindow(), window.get());
                 // Not to a text box: Qt's input method there needs the
                 // compositor's keyboard, which it sent no key of.
                 QTest::keyClick(bar, Qt::Key_Space, Qt::AltModifier);
