@@ -205,9 +205,9 @@ class WaylandWindowTest : public QObject {
     }
 
     // A message box is a window of its own, with the same title bar; its
-    // close button dismisses it, as does its system menu's Close, which a
-    // click on its icon opens. Where the compositor draws the main window's
-    // title bar, it draws the box's too, with its border.
+    // close button dismisses it, as does its system menu's Close, which
+    // Alt+Space opens (a click on its icon, where no key reaches it). Where the compositor draws
+    // the main window's title bar, it draws the box's too, with its border.
     void message_box_offers_only_close_data() {
         QTest::addColumn<bool>("by_menu");
         QTest::newRow("close button") << false;
@@ -316,6 +316,7 @@ class WaylandWindowTest : public QObject {
             QTRY_VERIFY(!maximized());
             QTRY_COMPARE(window->size(), window->minimumSizeHint());
         } else {
+            QCOMPARE(commands(*menu), QStringList({"&Move", "&Close"}));
             menu->hide();
         }
         for (const bool given_up : {true, false}) {
@@ -334,13 +335,13 @@ class WaylandWindowTest : public QObject {
             QCOMPARE(commands(*menu), QStringList({"&Move", "&Close"}));
             choose(*menu, "&Move");
             QVERIFY(move_cursor_shows());
-            auto* reading = control<QPlainTextEdit>("interp");
             if (given_up) {
                 QTest::keyClick(bar, Qt::Key_Escape);
             } else {
                 // The press, over a text box, is the move's alone. What the
                 // compositor makes of it is its own affair: this one is not
                 // of a real button it saw.
+                auto* reading = control<QPlainTextEdit>("interp");
                 reading->setPlainText("Kept");
                 reading->moveCursor(QTextCursor::End);
                 QTest::mouseClick(reading->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
