@@ -3,7 +3,7 @@
 # the compositor, its bus and whatever the command left running. The command
 # sees WAYLAND_DISPLAY and Qt's wayland platform, and no X display. Exits 77
 # (a skip to CTest) when the compositor is not installed or does not start.
-# Usage: wayland-session.sh weston|mutter|kwin_wayland|sway COMMAND [ARGS...]
+# Usage: wayland-session.sh weston|mutter|kwin_wayland|sway|sway-floating COMMAND [ARGS...]
 #   weston: headless, with its desktop shell and panel, pixman rendering and
 #           the debug protocol on, so weston-screenshooter can take pictures
 #           (with ImageMagick, to see when the panel is up).
