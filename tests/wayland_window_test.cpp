@@ -324,9 +324,11 @@ class WaylandWindowTest : public QObject {
                 // Active as shortcuts see it, once the compositor is done
                 // with the menu.
                 QTRY_COMPARE(QApplication::activeWindow(), window.get());
-                // Not to a text box: Qt's input method there needs the
-                // compositor's keyboard, which it sent no key of.
-                QTest::keyClick(bar, Qt::Key_Space, Qt::AltModifier);
+                // In the question box, which takes nothing of it.
+                auto* quest = control<QPlainTextEdit>("quest");
+                const QString question = quest->toPlainText();
+                QTest::keyClick(quest, Qt::Key_Space, Qt::AltModifier);
+                QCOMPARE(quest->toPlainText(), question);
             } else {
                 QTest::mouseClick(bar, Qt::LeftButton, {},
                                   QPoint(bar->height() / 2, bar->height() / 2));
