@@ -90,15 +90,15 @@ install_state() {
     ls "$start_menu/VELDRIM.lnk"
     wine reg query "$uninstall_key" | tr -d '\r' | sort
 }
-# Runs installer or uninstaller $2... silently while VELDRIM runs, and fails
-# unless it ends with a non-zero status, says why and changes nothing ($1
-# names it).
+# Runs installer or uninstaller $2 silently, with arguments $3..., while
+# VELDRIM runs, and fails unless it ends with status 3, says why and changes
+# nothing ($1 names it).
 refused_while_running() {
-    local what=$1 status=0
-    shift
+    local what=$1 program=$2 status=0
+    shift 2
     install_state >"$work/before"
-    wine "$@" /S 2>"$work/said" || status=$?
-    [ "$status" -ne 0 ] || fail "the $what ended with status 0 while VELDRIM ran"
+    wine "$program" /S "$@" 2>"$work/said" || status=$?
+    [ "$status" -eq 3 ] || fail "the $what ended with status $status, not 3, while VELDRIM ran"
     grep -q "VELDRIM is running" "$work/said" || fail "the $what did not say that VELDRIM runs"
     install_state >"$work/after"
     diff "$work/before" "$work/after" >&2 || fail "the $what changed the install while VELDRIM ran"
@@ -109,8 +109,9 @@ wine "$install_dir/veldrim.exe" &
 app_pid=$!
 running=$(find_window "$window_caption")
 refused_while_running installer "$installer"
-# Told the folder it uninstalls, the uninstaller runs where it is instead of
-# handing over to a copy of itself, and so its status is the one to see.
+# Told the folder it uninstalls (last), the uninstaller runs where it is
+# instead of handing over to a copy of itself, and so its status is the one
+# to see.
 refused_while_running uninstaller "$install_dir/Uninstall.exe" "_?=$(winepath -w "$install_dir")"
 point_at_wine_window "$running" || fail "the pointer did not reach the window"
 close_and_wait_for_end "$app_pid" || fail "VELDRIM ended with status $?"
