@@ -23,7 +23,7 @@ set(CPACK_VELDRIM_WINDOW_CLASS veldrim)
 # The same source gives the same downloads: veldrim.exe carries the source's
 # date, stripped too, and the zip is written anew with that date and no
 # owners (the installer keeps no dates, see its script).
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsSourceDate.cmake)
 set(CPACK_VELDRIM_SOURCE_DATE_EPOCH ${VELDRIM_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/cpack_dates.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/reproducible_zip.cmake)
