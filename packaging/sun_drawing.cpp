@@ -136,8 +136,8 @@ std::string sun_svg() {
     for (const Shape& shape : sun_shapes()) {
         std::string paint = " fill=\"" + std::string(shape.fill ? hex(*shape.fill) : "none") + "\"";
         if (shape.outlined) {
-            paint += " stroke=\"#000000\" stroke-width=\"" + number(kOutline) +
-                     "\" stroke-linejoin=\"round\"";
+            paint += " stroke=\"" + std::string(hex(Colour::Black)) + "\" stroke-width=\"" +
+                     number(kOutline) + "\" stroke-linejoin=\"round\"";
         }
         if (shape.within_face) {
             paint += " clip-path=\"url(#face)\"";
@@ -167,9 +167,9 @@ QImage sun_image(int size) {
     face.addEllipse(QPointF(kCentre, kCentre), kFaceRadius, kFaceRadius);
     for (const Shape& shape : sun_shapes()) {
         painter.setBrush(shape.fill ? QBrush(QColor(hex(*shape.fill))) : QBrush(Qt::NoBrush));
-        painter.setPen(shape.outlined
-                           ? QPen(Qt::black, kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                           : QPen(Qt::NoPen));
+        painter.setPen(shape.outlined ? QPen(QColor(hex(Colour::Black)), kOutline, Qt::SolidLine,
+                                             Qt::RoundCap, Qt::RoundJoin)
+                                      : QPen(Qt::NoPen));
         painter.setClipPath(face);
         painter.setClipping(shape.within_face);
         if (shape.corners.empty()) {
