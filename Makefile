@@ -31,6 +31,7 @@ test:
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 	scripts/check-package.sh $(BUILD)
 	$(MAKE) --no-print-directory windows-package
+	scripts/check-windows-reproducible.sh $(WINDOWS_BUILD)
 	scripts/desktop-session.sh scripts/wine-session.sh $(WINDOWS_BUILD)/wineprefix \
 		scripts/check-windows.sh $(WINDOWS_BUILD)
 	scripts/check-nothing-left.sh

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build under wine: its tests, then the downloads as a user meets
-# them: the zip's files, the installer run silently, the program started as
-# its Start menu entry starts it and a reading saved by a plain name, the
-# uninstaller, and the installer once more through its pages, its last page
-# starting the program. Run inside desktop-session.sh and wine-session.sh, as
+# them: the zip's files, the installer run silently, the installer and the
+# uninstaller refusing while the program runs, the program started as its
+# Start menu entry starts it and a reading saved by a plain name, the
+# uninstaller, and the installer once more through its pages, asking first
+# to close the running program, its last page starting the program. Run inside desktop-session.sh and wine-session.sh, as
 # `make test` does. Usage: check-windows.sh BUILD_DIR
 set -euo pipefail
 
@@ -17,7 +18,7 @@ fail() {
     exit 1
 }
 work=$(mktemp -d)
-trap 'kill ${app_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill ${app_pid:-} ${running_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 # A folder of the user's as a Unix path: windows_folder %APPDATA%
 windows_folder() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"; }
 
@@ -82,6 +83,43 @@ actual=$(du -sk --apparent-size "$install_dir" | cut -f1)
 icon_images "$install_dir/Uninstall.exe" "$work/uninstaller-icon"
 same_icon "the uninstaller" "$work/uninstaller-icon"
 
+# What the install put in place: its files' bytes, the Start menu entry and
+# the registry entry.
+install_state() {
+    (cd "$install_dir" && sha256sum -- *)
+    ls "$start_menu/VELDRIM.lnk"
+    wine reg query "$uninstall_key" | tr -d '\r' | sort
+}
+# Runs installer or uninstaller $2 silently, with arguments $3..., while
+# VELDRIM runs, and fails unless it ends with status 3, says why and changes
+# nothing ($1 names it).
+refused_while_running() {
+    local what=$1 program=$2 status=0
+    shift 2
+    install_state >"$work/before"
+    wine "$program" /S "$@" 2>"$work/said" || status=$?
+    [ "$status" -eq 3 ] || fail "the $what ended with status $status, not 3, while VELDRIM ran"
+    grep -q "VELDRIM is running" "$work/said" || fail "the $what did not say that VELDRIM runs"
+    install_state >"$work/after"
+    diff "$work/before" "$work/after" >&2 || fail "the $what changed the install while VELDRIM ran"
+}
+
+step "While VELDRIM runs, the installer and the uninstaller refuse, and change nothing"
+wine "$install_dir/veldrim.exe" &
+app_pid=$!
+running=$(find_window "$window_caption")
+refused_while_running installer "$installer"
+# Told the folder it uninstalls (last), the uninstaller runs where it is
+# instead of handing over to a copy of itself, and so its status is the one
+# to see.
+refused_while_running uninstaller "$install_dir/Uninstall.exe" "_?=$(winepath -w "$install_dir")"
+point_at_wine_window "$running" || fail "the pointer did not reach the window"
+close_and_wait_for_end "$app_pid" || fail "VELDRIM ended with status $?"
+step "Closed, it installs over the install"
+wine "$installer" /S 2>"$work/said" || fail "the installer ended with status $? once VELDRIM was closed"
+install_state >"$work/after"
+diff "$work/before" "$work/after" >&2 || fail "installing once more changed the install"
+
 # In the program's window: a reading of LOVE saved by the plain name the
 # window starts with; then the window closed. Fails unless the reading is in
 # Documents\save.txt, which it then removes.
@@ -138,8 +176,23 @@ next_page() {
 }
 # (The installer's windows going meanwhile make xdotool complain.)
 veldrim_shown() { xdotool search --onlyvisible --name "^$window_caption\$" >/dev/null 2>&1; }
+# First with VELDRIM running, the zip's copy: the installer asks to close it,
+# and goes on when it is closed and Retry chosen.
+wine "$unpacked/veldrim.exe" &
+running_pid=$!
+find_window "$window_caption" >/dev/null || fail "the zip's VELDRIM did not start"
 wine "$installer" &
 app_pid=$!
+# The windows captioned "VELDRIM Setup": its question, a message box, or its
+# pages, which are much taller.
+setup_height() { xwininfo -id "$(find_window "VELDRIM Setup")" | awk '/Height:/ { print $2 }'; }
+setup_shows_pages() { [ "$(setup_height)" -gt 200 ]; }
+[ "$(setup_height)" -le 200 ] || fail "the installer did not ask to close VELDRIM"
+# Closed as the close button closes it.
+wine taskkill /im veldrim.exe >/dev/null
+wait "$running_pid" || fail "the zip's VELDRIM ended with status $?"
+xdotool key Return
+wait_until 10 setup_shows_pages || fail "Retry did not bring the installer's pages"
 # Keys go where the pointer is: inside the installer's small window, on its
 # picture, away from its buttons.
 setup=$(find_window "VELDRIM Setup")

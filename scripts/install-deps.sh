@@ -22,7 +22,7 @@ bench_packages=(libbenchmark-dev time)
 # own fonts to run the tests, NSIS for the installer and icoutils to read the
 # icons it shows.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis icoutils)
+                  binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine nsis icoutils zip)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
