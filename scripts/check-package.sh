@@ -46,11 +46,9 @@ if command -v hardening-check >/dev/null; then
     step "Checking the packaged program's hardening"
     unpacked=$(mktemp -d)
     dpkg-deb -x "$package" "$unpacked"
-    # The program's only copies are of run-time lengths, which the C library
-    # cannot check, so "no protected functions" says nothing about the flag.
     # Control-flow protection is not among Debian 12's build flags.
     hardening_status=0
-    hardening-check --nofortify --nocfprotection "$unpacked/usr/bin/veldrim" || hardening_status=$?
+    hardening-check --nocfprotection "$unpacked/usr/bin/veldrim" || hardening_status=$?
     rm -rf "$unpacked"
     [ "$hardening_status" -eq 0 ] || fail "the packaged program is not hardened"
 else
