@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages twice, as scripts/build-package.sh does, in two
-# scratch directories whose paths differ, and fails unless both builds made
-# the same bytes, naming the first file that differs (and in a .deb, the
-# first file in it that does). Compared: the .deb, its -dbgsym package and
+# scratch directories whose paths differ, by callers of different umasks,
+# locales and time zones, and fails unless both builds made the same bytes,
+# naming the first file that differs (and in a .deb, the first file in it that
+# does). Compared: the .deb, its -dbgsym package and
 # the source package; not the .buildinfo and .changes, which record the build
 # machine's environment.
 # Usage: check-reproducible.sh [JOBS]   (JOBS: parallel jobs, default nproc)
@@ -21,15 +22,21 @@ trap 'rm -rf "$scratch"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-first=$scratch/first
-second=$scratch/a/longer/path/second
-for out in "$first" "$second"; do
-    step "Building the packages in $out"
-    "$here/build-package.sh" "$out" "$jobs" >"$scratch/build.log" 2>&1 || {
+# build OUT_DIR UMASK ENVIRONMENT...: one build, by a caller of that umask
+# and environment.
+build() {
+    local out=$1 mask=$2
+    shift 2
+    step "Building the packages in $out (umask $mask, $*)"
+    (umask "$mask" && env "$@" "$here/build-package.sh" "$out" "$jobs") >"$scratch/build.log" 2>&1 || {
         tail -n 40 "$scratch/build.log" >&2
         fail "the build in $out failed"
     }
-done
+}
+first=$scratch/first
+second=$scratch/a/longer/path/second
+build "$first" 022 LC_ALL=C TZ=UTC
+build "$second" 077 LC_ALL=C.UTF-8 TZ=Pacific/Kiritimati
 
 step "Comparing the two builds"
 shopt -s nullglob
