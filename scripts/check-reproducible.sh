@@ -3,9 +3,8 @@
 # scratch directories whose paths differ, by callers of different umasks,
 # locales and time zones, and fails unless both builds made the same bytes,
 # naming the first file that differs (and in a .deb, the first file in it that
-# does). Compared: the .deb, its -dbgsym package and
-# the source package; not the .buildinfo and .changes, which record the build
-# machine's environment.
+# does). Compared: the .deb, its -dbgsym package and the source package; not
+# the .buildinfo and .changes, which record the build machine's environment.
 # Usage: check-reproducible.sh [JOBS]   (JOBS: parallel jobs, default nproc)
 set -euo pipefail
 
