@@ -40,17 +40,25 @@ build "$second" 077 LC_ALL=C.UTF-8 TZ=Pacific/Kiritimati
 step "Comparing the two builds"
 shopt -s nullglob
 compared=0
-for file in "$first"/*.deb "$first"/*.dsc "$first"/*.tar.*; do
+# The tarballs first: the .dsc differs whenever one of them does.
+for file in "$first"/*.tar.* "$first"/*.deb "$first"/*.dsc; do
     name=$(basename "$file")
     [ -f "$second/$name" ] || fail "the second build made no $name"
     if ! cmp -s "$file" "$second/$name"; then
-        if [[ $name == *.deb ]]; then
-            dpkg-deb -R "$file" "$scratch/unpacked-first"
-            dpkg-deb -R "$second/$name" "$scratch/unpacked-second"
-            inner=$(diff -rq "$scratch/unpacked-first" "$scratch/unpacked-second" | head -n 1) || true
-            fail "$name differs${inner:+: $inner}"
-        fi
-        fail "$name differs"
+        inner=""
+        case $name in
+            *.deb)
+                dpkg-deb -R "$file" "$scratch/unpacked-first"
+                dpkg-deb -R "$second/$name" "$scratch/unpacked-second"
+                inner=$(diff -rq "$scratch/unpacked-first" "$scratch/unpacked-second" | head -n 1) ||
+                    true
+                ;;
+            *.tar.*)
+                # The first entry whose name, mode, owner, size or time differs.
+                inner=$(diff <(tar -tvf "$file") <(tar -tvf "$second/$name") | sed -n 2p) || true
+                ;;
+        esac
+        fail "$name differs${inner:+: $inner}"
     fi
     echo "    same bytes: $name"
     compared=$((compared + 1))
