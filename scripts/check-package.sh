@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian source and binary packages with dpkg-buildpackage into
-# BUILD_DIR/deb (scripts/build-package.sh), checks them with lintian and,
-# when run as root on a machine without veldrim installed, installs the
-# package, starts the installed program on a private X display, checks that
-# its window appears and closes cleanly, and removes the package again so that
-# the machine is left as it was.
+# BUILD_DIR/deb (scripts/build-package.sh), checks them with lintian and
+# hardening-check and, when run as root on a machine without veldrim
+# installed, installs the package, starts the installed program on a private
+# X display, checks that its window appears and closes cleanly, and removes
+# the package again so that the machine is left as it was.
 # Usage: check-package.sh [BUILD_DIR [JOBS]]   (default: build, nproc)
 set -euo pipefail
 
@@ -20,11 +20,12 @@ fail() {
 }
 
 step "Building the Debian packages in $build_dir/deb"
-build_output=$(mktemp)
-"$(dirname "$0")/build-package.sh" "$build_dir/deb" "$jobs" | tee "$build_output"
-changes=$(tail -n 1 "$build_output")
-rm "$build_output"
-[ -f "$changes" ] || fail "dpkg-buildpackage made no $changes"
+"$(dirname "$0")/build-package.sh" "$build_dir/deb" "$jobs"
+# The build empties the directory first, so the .changes there is its own.
+changes_files=("$build_dir"/deb/*.changes)
+[ ${#changes_files[@]} -eq 1 ] && [ -f "${changes_files[0]}" ] ||
+    fail "dpkg-buildpackage made no single .changes file in $build_dir/deb"
+changes=${changes_files[0]}
 package=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{64\} [0-9]* \(veldrim_[^ ]*\.deb\)$/\1/p' "$changes")
 [ -f "$package" ] || fail "$changes names no veldrim .deb"
 grep -q ' veldrim-dbgsym_[^ ]*\.deb$' "$changes" || fail "$changes names no -dbgsym package"
