@@ -13,7 +13,7 @@ WINDOWS_CONFIGURE := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE
 run:
 	scripts/install-deps.sh run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target veldrim
+	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/app/veldrim
 
 # Everything `make test` starts carries this mark in its environment, so that
@@ -29,7 +29,8 @@ test:
 		-DVELDRIM_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
-	scripts/check-package.sh $(BUILD)
+	scripts/check-package.sh $(BUILD) $(JOBS)
+	scripts/check-reproducible.sh $(JOBS)
 	$(MAKE) --no-print-directory windows-package
 	scripts/check-windows-reproducible.sh $(WINDOWS_BUILD)
 	scripts/desktop-session.sh scripts/wine-session.sh $(WINDOWS_BUILD)/wineprefix \
@@ -41,10 +42,10 @@ bench:
 	scripts/run-benchmarks.sh
 	scripts/run-windows-benchmarks.sh
 
+# The Debian source and binary packages, in build/deb/.
 package:
-	scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	scripts/check-package.sh $(BUILD)
+	scripts/install-deps.sh package
+	scripts/check-package.sh $(BUILD) $(JOBS)
 
 # veldrim.exe, cross-built with mingw-w64, with its tests for wine.
 windows:

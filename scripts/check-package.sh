@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build directory, checks it with
-# lintian and, when run as root on a machine without veldrim installed,
-# installs it, starts the installed program on a private X display, checks
-# that its window appears and closes cleanly, and removes the package again so
-# that the machine is left as it was.
-# Usage: check-package.sh [BUILD_DIR]   (default: build)
+# Builds the Debian source and binary packages with dpkg-buildpackage into
+# BUILD_DIR/deb (scripts/build-package.sh), checks them with lintian and
+# hardening-check and, when run as root on a machine without veldrim
+# installed, installs the package, starts the installed program on a private
+# X display, checks that its window appears and closes cleanly, and removes
+# the package again so that the machine is left as it was.
+# Usage: check-package.sh [BUILD_DIR [JOBS]]   (default: build, nproc)
 set -euo pipefail
 
 build_dir=${1:-build}
-if [ ! -f "$build_dir/CPackConfig.cmake" ]; then
-    echo "check-package: $build_dir is not a configured build directory" >&2
-    echo "  configure it first:  cmake -S . -B $build_dir" >&2
-    exit 2
-fi
+jobs=${2:-$(nproc 2>/dev/null || echo 2)}
+mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 
 step() { echo "==> $*"; }
@@ -21,22 +19,24 @@ fail() {
     exit 1
 }
 
-step "Building in $build_dir"
-cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)"
-
-step "Making the Debian package"
-cpack_output=$(cd "$build_dir" && cpack -G DEB)
-echo "$cpack_output"
-package=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$cpack_output")
-[ -f "$package" ] || fail "cpack did not report the package it made"
+step "Building the Debian packages in $build_dir/deb"
+"$(dirname "$0")/build-package.sh" "$build_dir/deb" "$jobs"
+# The build empties the directory first, so the .changes there is its own.
+changes_files=("$build_dir"/deb/*.changes)
+[ ${#changes_files[@]} -eq 1 ] && [ -f "${changes_files[0]}" ] ||
+    fail "dpkg-buildpackage made no single .changes file in $build_dir/deb"
+changes=${changes_files[0]}
+package=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{64\} [0-9]* \(veldrim_[^ ]*\.deb\)$/\1/p' "$changes")
+[ -f "$package" ] || fail "$changes names no veldrim .deb"
+grep -q ' veldrim-dbgsym_[^ ]*\.deb$' "$changes" || fail "$changes names no -dbgsym package"
 step "Package: $package"
 dpkg-deb --field "$package" Package Version Section Depends Recommends
 
 if command -v lintian >/dev/null; then
-    step "Checking the package with lintian"
+    step "Checking the source and binary packages with lintian"
     # Any error or warning fails; pedantic notes are shown but pass.
     lintian_status=0
-    lintian --pedantic --fail-on error,warning "$package" || lintian_status=$?
+    lintian --pedantic --fail-on error,warning "$changes" || lintian_status=$?
     [ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings (status $lintian_status)"
     echo "    lintian: no errors or warnings"
 else
@@ -47,11 +47,9 @@ if command -v hardening-check >/dev/null; then
     step "Checking the packaged program's hardening"
     unpacked=$(mktemp -d)
     dpkg-deb -x "$package" "$unpacked"
-    # The program's only copies are of run-time lengths, which the C library
-    # cannot check, so "no protected functions" says nothing about the flag.
     # Control-flow protection is not among Debian 12's build flags.
     hardening_status=0
-    hardening-check --nofortify --nocfprotection "$unpacked/usr/bin/veldrim" || hardening_status=$?
+    hardening-check --nocfprotection "$unpacked/usr/bin/veldrim" || hardening_status=$?
     rm -rf "$unpacked"
     [ "$hardening_status" -eq 0 ] || fail "the packaged program is not hardened"
 else
@@ -77,9 +75,9 @@ case "${installed%% *}" in
         "and the check would replace it and then remove it." ;;
 esac
 
-for tool in Xvfb openbox xdotool xprop import; do
+for tool in Xvfb openbox dbus-daemon xdotool xprop import; do
     command -v "$tool" >/dev/null ||
-        fail "$tool is missing; install: apt-get install xvfb openbox xdotool x11-utils imagemagick"
+        fail "$tool is missing; install: scripts/install-deps.sh package (as root)"
 done
 
 scratch=$(mktemp -d)

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, but only those that are missing.
-# Usage: install-deps.sh run|test|bench|windows
+# Usage: install-deps.sh run|package|test|bench|windows
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
               fonts-liberation)
+# The Debian package: debian/control's build dependencies (the run set holds
+# them), the tools that build it, lintian and hardening-check (devscripts) that
+# check it, and what the check of the installed program starts.
+package_packages=(debhelper dpkg-dev lintian devscripts
+                  xvfb xauth openbox dbus-daemon xdotool x11-utils imagemagick)
 test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xclip x11-utils
                imagemagick weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream
-               dpkg-dev lintian devscripts
                # KDE's and XFCE's managers on X11, and the command that
                # restores a window as theirs do.
                kwin-x11 kwin-style-breeze xfwm4 wmctrl
@@ -26,11 +30,13 @@ windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-pos
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
-    test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
-    bench) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
-                   "${bench_packages[@]}") ;;
+    package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
+                  "${windows_packages[@]}") ;;
+    bench) wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
+                   "${windows_packages[@]}" "${bench_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
-    *) echo "usage: $0 run|test|bench|windows" >&2; exit 2 ;;
+    *) echo "usage: $0 run|package|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()
