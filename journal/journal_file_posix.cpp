@@ -25,7 +25,13 @@ using Clock = std::chrono::steady_clock;
     throw JournalError(visible_name(file.native()), std::move(reason));
 }
 
-std::string message_of(int error) { return std::system_category().message(error); }
+std::string message_of(int error) {
+    // The system's "File too large" reads as if the record alone were.
+    if (error == EFBIG) {
+        return std::string(reasons::kFileSizeLimit);
+    }
+    return std::system_category().message(error);
+}
 
 // Closes the descriptor on every way out. The destructor only runs when an
 // error is already being reported, so a second error from close is dropped
@@ -52,35 +58,54 @@ class OpenFile {
     int descriptor_;
 };
 
-// A write to a pipe whose reader has gone raises SIGPIPE, which by default
-// ends the program. While this lives, SIGPIPE stays blocked on this thread;
-// one raised meanwhile is taken off again, so the caller never sees it and
-// the write's EPIPE alone reports the failure. One already pending before is
-// the caller's and is left alone.
-class SigpipeHeld {
+// What a save holds back while it runs, from its first call to its undo.
+//
+// A write to a pipe whose reader has gone raises SIGPIPE, and one past the
+// file-size limit (ulimit -f) raises SIGXFSZ; by default each ends the
+// program, with every text typed, for a failure that the write's error
+// (EPIPE, EFBIG) reports on its own. These stay blocked, and one raised
+// meanwhile is taken off again; one already pending before is the caller's
+// and is left alone.
+//
+// SIGTERM, SIGHUP and SIGINT still end the program, but never in the middle
+// of a record: they stay blocked until the record is whole or undone, and one
+// that came meanwhile acts as the caller's mask is restored.
+class SignalsHeld {
   public:
-    SigpipeHeld() {
-        sigemptyset(&sigpipe_);
-        sigaddset(&sigpipe_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &sigpipe_, &previous_);
+    SignalsHeld() {
+        sigemptyset(&absorbed_);
+        for (const int signal : kAbsorbed) {
+            sigaddset(&absorbed_, signal);
+        }
+        sigset_t held = absorbed_;
+        for (const int signal : kDeferred) {
+            sigaddset(&held, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
         sigset_t pending;
-        was_pending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-    }
-    SigpipeHeld(const SigpipeHeld&) = delete;
-    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
-    ~SigpipeHeld() {
-        if (!was_pending_) {
-            const timespec now{};
-            while (sigtimedwait(&sigpipe_, nullptr, &now) < 0 && errno == EINTR) {
+        if (sigpending(&pending) == 0) {
+            for (const int signal : kAbsorbed) {
+                if (sigismember(&pending, signal) == 1) {
+                    sigdelset(&absorbed_, signal);
+                }
             }
+        }
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld() {
+        const timespec now{};
+        while (sigtimedwait(&absorbed_, nullptr, &now) > 0 || errno == EINTR) {
         }
         pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
     }
 
   private:
-    sigset_t sigpipe_;
+    static constexpr int kAbsorbed[] = {SIGPIPE, SIGXFSZ};
+    static constexpr int kDeferred[] = {SIGTERM, SIGHUP, SIGINT};
+
+    sigset_t absorbed_;
     sigset_t previous_;
-    bool was_pending_ = false;
 };
 
 constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -210,7 +235,6 @@ std::string wait_until_writable(int descriptor, Clock::time_point deadline,
 // could not, or nothing.
 std::string write_all(int descriptor, std::string_view bytes, RecordPlace& place,
                       std::chrono::milliseconds patience) {
-    const SigpipeHeld held;
     const Clock::time_point deadline = Clock::now() + patience;
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -246,6 +270,7 @@ void append_reading(const std::filesystem::path& file, std::string_view question
         fail(file, message_of(ENOMEM));
     }
 
+    const SignalsHeld held;
     bool created = false;
     OpenFile out(open_for_appending(file, created));
     if (out.descriptor() < 0) {

@@ -31,6 +31,8 @@ inline constexpr std::string_view kPipe = "It is a pipe, which the journal canno
 inline constexpr std::string_view kNotUtf8 = "The text is not valid UTF-8";
 inline constexpr std::string_view kNothingWritten = "The system wrote nothing and gave no reason";
 inline constexpr std::string_view kFolder = "It is a folder, not a file";
+inline constexpr std::string_view kFileSizeLimit =
+    "The file would pass this system's file-size limit";
 // For a name that ends in `separator` (a slash or a backslash), as a
 // folder's may: when nothing goes by that name, and when a file does.
 std::string no_such_folder(char separator);

@@ -2,6 +2,7 @@
 // close, ftruncate and unlink are wrapped at link time (--wrap) and operator
 // new is replaced, each failing only while a test has armed it around one save.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,10 @@ ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
     if (faults.write_limit) {
         size = std::min(size, *faults.write_limit - faults.written);
         if (size == 0) {
+            // As the system does for a write past the file-size limit.
+            if (faults.write_error == EFBIG) {
+                ::raise(SIGXFSZ);
+            }
             errno = faults.write_error;
             return faults.write_error == 0 ? 0 : -1;
         }
@@ -302,6 +307,17 @@ INSTANTIATE_TEST_SUITE_P(
         InjectedCase{"DiskFullWithAnotherProgramsAppendBetweenInANewFile", std::nullopt,
                      plan(part_then_other_then_full), "No space left on device"s + kPart,
                      "QuestOther\r\n"},
+        // The system raises SIGXFSZ too, which would end the program.
+        InjectedCase{"FileSizeLimitPartWay", kOld, plan([](Faults& f) {
+                         f.write_limit = 5;
+                         f.write_error = EFBIG;
+                     }),
+                     "The file would pass this system's file-size limit"s + kUnchanged, kOld},
+        InjectedCase{"FileSizeLimitAtOnceForANewFile", std::nullopt, plan([](Faults& f) {
+                         f.write_limit = 0;
+                         f.write_error = EFBIG;
+                     }),
+                     "The file would pass this system's file-size limit"s + kNoFile, std::nullopt},
         InjectedCase{"DiskFullAndTheCutFails", kOld, plan([](Faults& f) {
                          part_then_full(f);
                          f.ftruncate_error = EIO;

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -377,6 +379,136 @@ TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
     }
     EXPECT_EQ(names_in("small"), std::vector<fs::path>{"filler"});
     expect_bytes("small/filler", filled);
+}
+
+// How a child process that ran `body` ended, and what it wrote to its pipe.
+struct ChildEnd {
+    int status = 0;
+    std::string said;
+};
+
+ChildEnd run_in_child(const std::function<std::string()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return {-1, std::strerror(errno)};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        const std::string said = body();
+        const bool written = ::write(out[1], said.data(), said.size()) == ssize_t(said.size());
+        ::_exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    ::close(out[1]);
+    ChildEnd end;
+    end.said = drain(out[0], std::string::npos);
+    ::close(out[0]);
+    if (pid < 0 || ::waitpid(pid, &end.status, 0) != pid) {
+        return {-1, "fork or waitpid failed"};
+    }
+    return end;
+}
+
+struct SizeLimitCase {
+    const char* label;
+    std::optional<std::string> before;  // none: no file yet
+    rlim_t limit;                       // bytes a file may reach
+    std::string reason;
+    std::optional<std::string> file_holds;  // afterwards; none: no file
+};
+
+constexpr const char* kOldRecord = "Old?\r\n\r\nOld\r\n";  // 13 bytes
+constexpr const char* kSizeLimit = "The file would pass this system's file-size limit";
+
+// A file-size limit (ulimit -f, LimitFSIZE) that the record would pass: the
+// system raises SIGXFSZ, which by default ends the program, and fails the
+// write. The program lives on and the journal is as it was. Each case runs
+// in a child, whose limit goes with it.
+TEST_F(JournalTest, FileSizeLimitIsAnOrdinaryFailure) {
+    const SizeLimitCase cases[] = {
+        {"already at the limit", kOldRecord, 13, kSizeLimit, kOldRecord},
+        {"part of the record fits", kOldRecord, 18,
+         kSizeLimit + ". The reading was not saved, and the file is unchanged"s, kOldRecord},
+        {"a new file, nothing fits", std::nullopt, 0,
+         kSizeLimit + ". The reading was not saved, and no file was left behind"s, std::nullopt},
+        {"a new file, part fits", std::nullopt, 5,
+         kSizeLimit + ". The reading was not saved, and no file was left behind"s, std::nullopt},
+    };
+    for (const SizeLimitCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove("save.txt");
+        if (c.before) {
+            write_file("save.txt", *c.before);
+        }
+        const ChildEnd end = run_in_child([&c]() -> std::string {
+            const rlimit limit{c.limit, c.limit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::signal(SIGXFSZ, SIG_DFL) == SIG_ERR) {
+                return "(no limit set)";
+            }
+            try {
+                append_reading("save.txt", "Question", "I");
+            } catch (const JournalError& error) {
+                return error.reason();
+            }
+            return "(saved)";
+        });
+        EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == EXIT_SUCCESS)
+            << "the child ended with status " << end.status;
+        EXPECT_EQ(end.said, c.reason);
+        if (c.file_holds) {
+            EXPECT_EQ(read_file("save.txt"), *c.file_holds);
+        } else {
+            EXPECT_FALSE(fs::exists("save.txt"));
+        }
+    }
+}
+
+std::uintmax_t size_or_zero(const fs::path& file) {
+    std::error_code unused;
+    const std::uintmax_t size = fs::file_size(file, unused);
+    return size == static_cast<std::uintmax_t>(-1) ? 0 : size;
+}
+
+// A logout, a shutdown or a Ctrl+C while a large record is being written
+// still ends the program, but only once the record is whole. The signal is
+// sent once the file has begun to grow, so the save is under way.
+TEST_F(JournalTest, EndingSignalWaitsForTheRecordToBeWhole) {
+    const std::string question(64 << 20, 'Q');
+    const std::string record = question + "\r\n\r\nI\r\n";
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        write_file("save.txt", kOldRecord);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            sigset_t just_this;
+            sigemptyset(&just_this);
+            sigaddset(&just_this, signal);
+            ::signal(signal, SIG_DFL);
+            ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
+            try {
+                append_reading("save.txt", question, "I");
+            } catch (...) {
+                ::_exit(EXIT_FAILURE);
+            }
+            for (;;) {
+                ::pause();  // for a signal that came after the save
+            }
+        }
+        ASSERT_GT(pid, 0) << std::strerror(errno);
+        int status = 0;
+        pid_t ended = 0;
+        while (size_or_zero("save.txt") <= std::strlen(kOldRecord) &&
+               (ended = ::waitpid(pid, &status, WNOHANG)) == 0) {
+            std::this_thread::yield();
+        }
+        if (ended == 0) {
+            ::kill(pid, signal);
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+            << "the child ended with status " << status;
+        expect_bytes("save.txt", kOldRecord + record);
+    }
 }
 
 [[noreturn]] void append_records(int writer, int gate) {
