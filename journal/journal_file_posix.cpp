@@ -263,6 +263,9 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     if (file.native().find('\0') != std::string::npos) {
         fail(file, std::string(reasons::kNulInName));
     }
+    if (const auto control = first_control_character(file.native())) {
+        fail(file, reasons::control_in_name(*control));
+    }
     std::string record;
     try {
         record = build_record(question, interpretation);

@@ -260,6 +260,9 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     if (file.native().find(L'\0') != std::wstring::npos) {
         fail(file, std::string(reasons::kNulInName));
     }
+    if (const auto control = first_control_character(to_utf8(file.native()))) {
+        fail(file, reasons::control_in_name(*control));
+    }
     if (std::string reason = refused_name_reason(file); !reason.empty()) {
         fail(file, std::move(reason));
     }

@@ -1,5 +1,6 @@
 #include "journal/journal_record.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "journal/journal_file.h"
@@ -36,7 +37,35 @@ std::string visible_name(std::string_view name) {
     return shown;
 }
 
+std::optional<char32_t> first_control_character(std::string_view name) {
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (byte < 0x20 || byte == 0x7F) {
+            return byte;
+        }
+        // U+0080 to U+009F are C2 80 to C2 9F.
+        if (byte == 0xC2 && at + 1 < name.size()) {
+            const auto next = static_cast<unsigned char>(name[at + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                return next;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
+
+struct ControlWords {
+    char32_t control;
+    std::string_view words;
+};
+
+constexpr ControlWords kControlWords[] = {
+    {0x09, "a tab"},
+    {0x0A, "a line break"},
+    {0x0D, "a carriage return"},
+};
 
 // Seconds as a person writes them: "5 seconds", "1 second", "0.25 seconds".
 std::string seconds_in_words(std::chrono::milliseconds span) {
@@ -76,6 +105,19 @@ std::string reasons::separator_after_a_file(char separator) {
     const std::string quoted = std::string("\"") + separator + "\"";
     return "The " + quoted + " at the end asks for a folder, but this name is a file's; leave " +
            "out the " + quoted + " to add to that file";
+}
+
+std::string reasons::control_in_name(char32_t control) {
+    std::string_view words = "a control character";
+    for (const ControlWords& row : kControlWords) {
+        if (row.control == control) {
+            words = row.words;
+        }
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(control));
+    return "The name holds " + std::string(words) + " (" + number +
+           "), which would become part of the file's name where no one could see it";
 }
 
 std::string reasons::timed_out(std::chrono::milliseconds patience) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string build_record(std::string_view question, std::string_view interpretat
 // `name` with each NUL written as the two characters \0, so that a name the
 // system would cut short reads as what was typed.
 std::string visible_name(std::string_view name);
+
+// The first control character in the UTF-8 `name`: C0 (a line break, a tab),
+// DEL or C1. None of them shows in a folder window, so a file named with one
+// (as a name pasted with its line end would be) could not be found by name.
+std::optional<char32_t> first_control_character(std::string_view name);
 
 // What a save that failed once the file was open left in it.
 enum class Leftover {
@@ -33,6 +39,8 @@ inline constexpr std::string_view kNothingWritten = "The system wrote nothing an
 inline constexpr std::string_view kFolder = "It is a folder, not a file";
 inline constexpr std::string_view kFileSizeLimit =
     "The file would pass this system's file-size limit";
+// Why a name holding `control` is refused, naming the character.
+std::string control_in_name(char32_t control);
 // For a name that ends in `separator` (a slash or a backslash), as a
 // folder's may: when nothing goes by that name, and when a file does.
 std::string no_such_folder(char separator);
