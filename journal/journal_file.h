@@ -44,8 +44,9 @@ inline constexpr int kJournalPatienceSeconds = 5;
 // same local file never interleave. Returns once the record is flushed to
 // storage; throws JournalError when opening, converting, writing, flushing or
 // closing fails, and when a pipe or terminal has not taken the whole record
-// within `patience`. Nothing stays open between saves, and no signal reaches
-// the caller.
+// within `patience` (Windows refuses pipes and devices at once). Nothing stays
+// open between saves. SIGPIPE and SIGXFSZ never reach the caller; SIGTERM,
+// SIGHUP and SIGINT reach it once the record is whole or undone.
 //
 // A failed save leaves a regular file as it found it: the part of the record
 // already written is cut off again and a file the save itself created is

@@ -6,12 +6,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "journal/journal_core.h"
 #include "journal/journal_file.h"
 #include "journal/journal_record.h"
 #include "journal/open_reason_posix.h"
@@ -32,31 +35,6 @@ std::string message_of(int error) {
     }
     return std::system_category().message(error);
 }
-
-// Closes the descriptor on every way out. The destructor only runs when an
-// error is already being reported, so a second error from close is dropped
-// there rather than hiding the first.
-class OpenFile {
-  public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-
-    int descriptor() const { return descriptor_; }
-
-    // Gives close's error number, or 0. Never retried: the descriptor is
-    // released even when close fails, and a retry could close one that
-    // another part of the program has opened meanwhile.
-    int close() { return ::close(std::exchange(descriptor_, -1)) == 0 ? 0 : errno; }
-
-  private:
-    int descriptor_;
-};
 
 // What a save holds back while it runs, from its first call to its undo.
 //
@@ -136,89 +114,14 @@ int open_for_appending(const std::filesystem::path& file, bool& created) {
     return ::open(file.c_str(), kOpenFlags | O_CREAT, 0666);
 }
 
-// Where this save's bytes went in a regular file, so that a failed save can
-// cut them off again. O_APPEND moves the offset to the end of the file before
-// each write, so the offset after a write, less the bytes it took, is where
-// that write began, wherever other programs' appends had moved the end.
-class RecordPlace {
-  public:
-    RecordPlace(int descriptor, bool created) : descriptor_(descriptor), created_(created) {}
-
-    // After each write that took `bytes` (more than none). A pipe or terminal
-    // has no offset to tell.
-    void wrote(std::size_t bytes) {
-        const off_t size = static_cast<off_t>(bytes);
-        const off_t after = traceable_ ? ::lseek(descriptor_, 0, SEEK_CUR) : -1;
-        if (after < 0) {
-            traceable_ = false;
-        } else if (written_ == 0) {
-            start_ = after - size;
-        } else if (after - size != end_) {
-            traceable_ = false;  // another program's append came between two parts
-        }
-        end_ = after;
-        written_ += bytes;
-    }
-
-    // Takes this save's bytes out of the file again, and its file away when
-    // the save created it. Only while the end of the file is still where this
-    // save's last write left it: whatever follows is another program's. (An
-    // append landing between that look and the cut, microseconds apart, would
-    // be lost; the system offers no cut that checks the end itself.) Gives
-    // what is left.
-    Leftover undo(const std::filesystem::path& file) {
-        const Leftover failed = written_ == 0 ? Leftover::Nothing : Leftover::Part;
-        if (!traceable_ || (written_ == 0 && !created_)) {
-            return failed;
-        }
-        struct stat status;
-        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_size != end_) {
-            return failed;
-        }
-        if (created_ && start_ == 0 && still_named_by(file, status) &&
-            ::unlink(file.c_str()) == 0) {
-            return Leftover::Removed;
-        }
-        if (written_ == 0) {
-            return Leftover::LeftEmpty;  // created, and could not be removed
-        }
-        while (::ftruncate(descriptor_, start_) != 0) {
-            if (errno != EINTR) {
-                return Leftover::Part;
-            }
-        }
-        // The cut should reach storage as the cut-off bytes may have; the file
-        // as seen is restored whether or not this succeeds.
-        ::fsync(descriptor_);
-        return created_ && start_ == 0 ? Leftover::LeftEmpty : Leftover::Restored;
-    }
-
-  private:
-    // The name may have been given to another file meanwhile.
-    static bool still_named_by(const std::filesystem::path& file, const struct stat& opened) {
-        struct stat named;
-        return ::lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-               named.st_ino == opened.st_ino;
-    }
-
-    int descriptor_;
-    bool created_;
-    bool traceable_ = true;  // until a write's place cannot be told
-    std::size_t written_ = 0;
-    off_t start_ = 0;  // where the first written byte went
-    off_t end_ = 0;    // just after the last one
-};
-
 // Waits until `descriptor` takes data again or reports why it cannot, but
 // never past `deadline`: a pipe nobody drains must not freeze the window.
 // Gives why the wait failed, or nothing.
-std::string wait_until_writable(int descriptor, Clock::time_point deadline,
-                                std::chrono::milliseconds patience) {
+std::string wait_until_writable(int descriptor, const Deadline& deadline) {
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.at - Clock::now());
         if (left.count() <= 0) {
-            return reasons::timed_out(patience);
+            return reasons::timed_out(deadline.patience);
         }
         pollfd request{descriptor, POLLOUT, 0};
         const int ready = ::poll(&request, 1, static_cast<int>(left.count()));
@@ -231,29 +134,98 @@ std::string wait_until_writable(int descriptor, Clock::time_point deadline,
     }
 }
 
-// Writes all of `bytes`, telling `place` where each part went; gives why it
-// could not, or nothing.
-std::string write_all(int descriptor, std::string_view bytes, RecordPlace& place,
-                      std::chrono::milliseconds patience) {
-    const Clock::time_point deadline = Clock::now() + patience;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written > 0) {
-            place.wrote(static_cast<std::size_t>(written));
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        } else if (written == 0) {
-            return std::string(reasons::kNothingWritten);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (std::string problem = wait_until_writable(descriptor, deadline, patience);
-                !problem.empty()) {
-                return problem;
-            }
-        } else if (errno != EINTR) {
-            return message_of(errno);
+// The journal as Linux opens, writes and undoes it.
+class PosixCalls final : public JournalCalls {
+  public:
+    explicit PosixCalls(const std::filesystem::path& file) : file_(file) {}
+    PosixCalls(const PosixCalls&) = delete;
+    PosixCalls& operator=(const PosixCalls&) = delete;
+    ~PosixCalls() override {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
         }
     }
-    return {};
-}
+
+    std::string open(bool& created) override {
+        descriptor_ = open_for_appending(file_, created);
+        return descriptor_ < 0 ? open_failure_reason(file_, errno) : std::string();
+    }
+
+    std::size_t write(std::string_view bytes, const Deadline& deadline,
+                      std::string& problem) override {
+        for (;;) {
+            const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+            if (written > 0) {
+                return static_cast<std::size_t>(written);
+            }
+            if (written == 0) {
+                return 0;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (problem = wait_until_writable(descriptor_, deadline); !problem.empty()) {
+                    return 0;
+                }
+            } else if (errno != EINTR) {
+                problem = message_of(errno);
+                return 0;
+            }
+        }
+    }
+
+    // O_APPEND moves the offset to the end of the file before each write, so
+    // the offset after a write is where that write ended, wherever other
+    // programs' appends had moved the end. A pipe or terminal has none.
+    std::optional<std::uint64_t> end_after(std::size_t) override {
+        const off_t after = ::lseek(descriptor_, 0, SEEK_CUR);
+        return after < 0 ? std::nullopt : std::optional<std::uint64_t>(after);
+    }
+
+    std::optional<std::uint64_t> size() override {
+        struct stat status;
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(status.st_size);
+    }
+
+    // A special file such as /dev/null or a pipe has no storage to flush and
+    // answers EINVAL; its bytes have already gone where that file sends them.
+    std::string flush() override {
+        return ::fsync(descriptor_) != 0 && errno != EINVAL ? message_of(errno) : std::string();
+    }
+
+    // The cut should reach storage as the cut-off bytes may have; the file
+    // as seen is restored whether or not the flush succeeds.
+    bool cut(std::uint64_t size) override {
+        while (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0) {
+            if (errno != EINTR) {
+                return false;
+            }
+        }
+        ::fsync(descriptor_);
+        return true;
+    }
+
+    // The name may have been given to another file meanwhile.
+    bool remove() override {
+        struct stat opened;
+        struct stat named;
+        return ::fstat(descriptor_, &opened) == 0 && ::lstat(file_.c_str(), &named) == 0 &&
+               named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+               ::unlink(file_.c_str()) == 0;
+    }
+
+    // Never retried: the descriptor is released even when close fails, and a
+    // retry could close one that another part of the program has opened
+    // meanwhile.
+    std::string close() override {
+        return ::close(std::exchange(descriptor_, -1)) == 0 ? std::string() : message_of(errno);
+    }
+
+  private:
+    const std::filesystem::path& file_;
+    int descriptor_ = -1;
+};
 
 }  // namespace
 
@@ -272,30 +244,14 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     } catch (const std::bad_alloc&) {
         fail(file, message_of(ENOMEM));
     }
-
-    const SignalsHeld held;
-    bool created = false;
-    OpenFile out(open_for_appending(file, created));
-    if (out.descriptor() < 0) {
-        fail(file, open_failure_reason(file, errno));
-    }
-    RecordPlace place(out.descriptor(), created);
-    std::string problem = write_all(out.descriptor(), record, place, patience);
-    // A special file such as /dev/null or a pipe has no storage to flush and
-    // answers EINVAL; its bytes have already gone where that file sends them.
-    // A flush that fails leaves it unknown whether the record reached storage,
-    // though the file shows it whole: it is cut off like a short write's part,
-    // so that the report holds and saving again gives one record, not two.
-    if (problem.empty() && ::fsync(out.descriptor()) != 0 && errno != EINVAL) {
-        problem = message_of(errno);
+    std::string problem;
+    {
+        const SignalsHeld held;
+        PosixCalls calls(file);
+        problem = save_record(calls, record, patience);
     }
     if (!problem.empty()) {
-        fail(file, reasons::with_leftover(problem, place.undo(file)));
-    }
-    // After the flush there is nothing left to cut through the descriptor
-    // that close has released.
-    if (const int error = out.close(); error != 0) {
-        fail(file, reasons::with_leftover(message_of(error), Leftover::Unknown));
+        fail(file, std::move(problem));
     }
 }
 

@@ -34,6 +34,7 @@ enum class Leftover {
 namespace reasons {
 inline constexpr std::string_view kNulInName = "The name holds a NUL character";
 inline constexpr std::string_view kPipe = "It is a pipe, which the journal cannot write to";
+inline constexpr std::string_view kDevice = "It is a device, not a file";
 inline constexpr std::string_view kNotUtf8 = "The text is not valid UTF-8";
 inline constexpr std::string_view kNothingWritten = "The system wrote nothing and gave no reason";
 inline constexpr std::string_view kFolder = "It is a folder, not a file";

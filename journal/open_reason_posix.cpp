@@ -5,19 +5,21 @@
 #include <cerrno>
 #include <system_error>
 
+#include "journal/journal_core.h"
 #include "journal/journal_record.h"
 
 namespace veldrim {
 namespace {
 
-enum class Kind { Missing, Folder, Other, Unknown };
-
-Kind kind_of(const std::string& name) {
+NameKind kind_of(const std::string& name) {
+    if (name.empty()) {
+        return NameKind::Folder;  // all slashes: the root
+    }
     struct stat status;
     if (::stat(name.c_str(), &status) == 0) {
-        return S_ISDIR(status.st_mode) ? Kind::Folder : Kind::Other;
+        return S_ISDIR(status.st_mode) ? NameKind::Folder : NameKind::Other;
     }
-    return errno == ENOENT ? Kind::Missing : Kind::Unknown;
+    return errno == ENOENT ? NameKind::Missing : NameKind::Unknown;
 }
 
 // A shell reads "~/notes.txt" or "~anna/notes.txt" as a home folder's file;
@@ -42,14 +44,8 @@ std::string open_failure_reason(const std::filesystem::path& file, int error) {
     // a folder, a file or nothing at all goes by that name.
     if (name.size() > 1 && name.ends_with('/')) {
         const std::string bare = name.substr(0, name.find_last_not_of('/') + 1);
-        switch (bare.empty() ? Kind::Folder : kind_of(bare)) {
-            case Kind::Missing:
-                return reasons::no_such_folder('/');
-            case Kind::Other:
-                return reasons::separator_after_a_file('/');
-            case Kind::Folder:
-            case Kind::Unknown:
-                break;
+        if (std::string reason = trailing_separator_reason('/', kind_of(bare)); !reason.empty()) {
+            return reason;
         }
     }
     switch (error) {

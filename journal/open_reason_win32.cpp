@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "journal/journal_core.h"
 #include "journal/journal_record.h"
 #include "windows/win32_text.h"
 
@@ -117,13 +118,15 @@ std::string open_failure_reason(const std::filesystem::path& file, unsigned long
         const std::wstring bare = name.substr(0, name.find_last_not_of(L"\\/") + 1);
         const DWORD kind = GetFileAttributesW(bare.c_str());
         const DWORD why = GetLastError();
-        const char separator = static_cast<char>(name.back());
-        if (kind == INVALID_FILE_ATTRIBUTES &&
-            (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)) {
-            return reasons::no_such_folder(separator);
-        }
-        if (kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            return reasons::separator_after_a_file(separator);
+        const NameKind bare_kind =
+            kind != INVALID_FILE_ATTRIBUTES
+                ? ((kind & FILE_ATTRIBUTE_DIRECTORY) != 0 ? NameKind::Folder : NameKind::Other)
+            : why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND ? NameKind::Missing
+                                                                         : NameKind::Unknown;
+        if (std::string reason =
+                trailing_separator_reason(static_cast<char>(name.back()), bare_kind);
+            !reason.empty()) {
+            return reason;
         }
     }
     if (const DWORD kind = GetFileAttributesW(file.c_str());

@@ -85,11 +85,8 @@ BOOL WINAPI write_file_faultily(HANDLE file, LPCVOID data, DWORD size, LPDWORD w
     }
     const BOOL done = __real___imp_WriteFile(file, data, size, written, overlapped);
     const DWORD error = GetLastError();
-    // The journal's writes are overlapped; this waits for the one just started.
-    DWORD took = 0;
-    if ((done || error == ERROR_IO_PENDING) && GetOverlappedResult(file, overlapped, &took, TRUE) &&
-        took > 0) {
-        faults.written += took;
+    if (done && *written > 0) {
+        faults.written += *written;
         append_as_another_program(faults.other_between);
     }
     SetLastError(error);
