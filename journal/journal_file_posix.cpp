@@ -11,9 +11,9 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "journal/error_words.h"
 #include "journal/journal_core.h"
 #include "journal/journal_file.h"
 #include "journal/journal_record.h"
@@ -28,13 +28,7 @@ using Clock = std::chrono::steady_clock;
     throw JournalError(visible_name(file.native()), std::move(reason));
 }
 
-std::string message_of(int error) {
-    // The system's "File too large" reads as if the record alone were.
-    if (error == EFBIG) {
-        return std::string(reasons::kFileSizeLimit);
-    }
-    return std::system_category().message(error);
-}
+std::string message_of(int error) { return error_words(static_cast<unsigned long>(error)); }
 
 // What a save holds back while it runs, from its first call to its undo.
 //
@@ -231,12 +225,8 @@ class PosixCalls final : public JournalCalls {
 
 void append_reading(const std::filesystem::path& file, std::string_view question,
                     std::string_view interpretation, std::chrono::milliseconds patience) {
-    // The system would stop reading the name at a NUL and save elsewhere.
-    if (file.native().find('\0') != std::string::npos) {
-        fail(file, std::string(reasons::kNulInName));
-    }
-    if (const auto control = first_control_character(file.native())) {
-        fail(file, reasons::control_in_name(*control));
+    if (std::string refusal = name_refusal(file.native()); !refusal.empty()) {
+        fail(file, std::move(refusal));
     }
     std::string record;
     try {

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "journal/error_words.h"
 #include "journal/journal_core.h"
 #include "journal/journal_file.h"
 #include "journal/journal_record.h"
@@ -103,7 +104,7 @@ std::string to_ansi(const std::filesystem::path& file, std::string_view holder,
         return {};
     }
     if (utf8.size() > INT_MAX) {
-        fail(file, system_reason(ERROR_NOT_ENOUGH_MEMORY));
+        fail(file, error_words(ERROR_NOT_ENOUGH_MEMORY));
     }
     if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
                             static_cast<int>(utf8.size()), nullptr, 0) == 0) {
@@ -119,7 +120,7 @@ std::string to_ansi(const std::filesystem::path& file, std::string_view holder,
     const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size,
                                          nullptr, 0, nullptr, &lossy);
     if (size == 0) {
-        fail(file, system_reason(GetLastError()));
+        fail(file, error_words(GetLastError()));
     }
     if (lossy) {
         fail(file, unstorable_reason(holder, first_unstorable(wide), code_page));
@@ -167,7 +168,7 @@ class Win32Calls final : public JournalCalls {
         const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
         if (!WriteFile(out_.get(), bytes.data(), size, &written, nullptr)) {
-            problem = system_reason(GetLastError());
+            problem = error_words(GetLastError());
             return 0;
         }
         written_ += written;
@@ -191,7 +192,7 @@ class Win32Calls final : public JournalCalls {
     }
 
     std::string flush() override {
-        return FlushFileBuffers(out_.get()) ? std::string() : system_reason(GetLastError());
+        return FlushFileBuffers(out_.get()) ? std::string() : error_words(GetLastError());
     }
 
     // The append-only handle may neither cut nor delete; one more handle to
@@ -217,7 +218,7 @@ class Win32Calls final : public JournalCalls {
     }
 
     std::string close() override {
-        return out_.close() ? std::string() : system_reason(GetLastError());
+        return out_.close() ? std::string() : error_words(GetLastError());
     }
 
   private:
@@ -236,12 +237,8 @@ class Win32Calls final : public JournalCalls {
 
 void append_reading(const std::filesystem::path& file, std::string_view question,
                     std::string_view interpretation, std::chrono::milliseconds patience) {
-    // The system would stop reading the name at a NUL and save elsewhere.
-    if (file.native().find(L'\0') != std::wstring::npos) {
-        fail(file, std::string(reasons::kNulInName));
-    }
-    if (const auto control = first_control_character(to_utf8(file.native()))) {
-        fail(file, reasons::control_in_name(*control));
+    if (std::string refusal = name_refusal(to_utf8(file.native())); !refusal.empty()) {
+        fail(file, std::move(refusal));
     }
     if (std::string reason = refused_name_reason(file); !reason.empty()) {
         fail(file, std::move(reason));
@@ -252,7 +249,7 @@ void append_reading(const std::filesystem::path& file, std::string_view question
         const std::string ansi_question = to_ansi(file, "question", question);
         record = build_record(ansi_question, to_ansi(file, "interpretation", interpretation));
     } catch (const std::bad_alloc&) {
-        fail(file, system_reason(ERROR_NOT_ENOUGH_MEMORY));
+        fail(file, error_words(ERROR_NOT_ENOUGH_MEMORY));
     }
 
     Win32Calls calls(file);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "journal/error_words.h"
 #include "journal/journal_file.h"
 
 namespace veldrim {
@@ -37,6 +38,8 @@ std::string visible_name(std::string_view name) {
     return shown;
 }
 
+namespace {
+
 std::optional<char32_t> first_control_character(std::string_view name) {
     for (std::size_t at = 0; at < name.size(); ++at) {
         const auto byte = static_cast<unsigned char>(name[at]);
@@ -53,8 +56,6 @@ std::optional<char32_t> first_control_character(std::string_view name) {
     }
     return std::nullopt;
 }
-
-namespace {
 
 struct ControlWords {
     char32_t control;
@@ -93,7 +94,47 @@ constexpr LeftoverWords kLeftoverWords[] = {
     {Leftover::Unknown, "The reading may have been written all the same"},
 };
 
+std::string control_in_name(char32_t control) {
+    std::string_view words = "a control character";
+    for (const ControlWords& row : kControlWords) {
+        if (row.control == control) {
+            words = row.words;
+        }
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(control));
+    return "The name holds " + std::string(words) + " (" + number +
+           "), which would become part of the file's name where no one could see it";
+}
+
 }  // namespace
+
+std::string name_refusal(std::string_view name) {
+    if (name.empty()) {
+        return std::string(reasons::kNoName);
+    }
+    if (name.find('\0') != std::string_view::npos) {
+        return std::string(reasons::kNulInName);
+    }
+    if (const auto control = first_control_character(name)) {
+        return control_in_name(*control);
+    }
+    return {};
+}
+
+char first_refused_by_drives(std::string_view part) {
+    const std::size_t at = part.find_first_of(":?*\"<>|");
+    return at == std::string_view::npos ? '\0' : part[at];
+}
+
+std::string reasons::refused_by_drive(char character) {
+    return "This drive does not allow the character \"" + std::string(1, character) +
+           "\" in a name";
+}
+
+std::string words::by_number(unsigned long code) {
+    return "The system reported error " + std::to_string(code);
+}
 
 std::string reasons::no_such_folder(char separator) {
     const std::string quoted = std::string("\"") + separator + "\"";
@@ -105,19 +146,6 @@ std::string reasons::separator_after_a_file(char separator) {
     const std::string quoted = std::string("\"") + separator + "\"";
     return "The " + quoted + " at the end asks for a folder, but this name is a file's; leave " +
            "out the " + quoted + " to add to that file";
-}
-
-std::string reasons::control_in_name(char32_t control) {
-    std::string_view words = "a control character";
-    for (const ControlWords& row : kControlWords) {
-        if (row.control == control) {
-            words = row.words;
-        }
-    }
-    char number[16];
-    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(control));
-    return "The name holds " + std::string(words) + " (" + number +
-           "), which would become part of the file's name where no one could see it";
 }
 
 std::string reasons::timed_out(std::chrono::milliseconds patience) {

@@ -1,10 +1,12 @@
 #include "journal/open_reason_posix.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
+#include <climits>
 
+#include "journal/error_words.h"
 #include "journal/journal_core.h"
 #include "journal/journal_record.h"
 
@@ -20,6 +22,18 @@ NameKind kind_of(const std::string& name) {
         return S_ISDIR(status.st_mode) ? NameKind::Folder : NameKind::Other;
     }
     return errno == ENOENT ? NameKind::Missing : NameKind::Unknown;
+}
+
+// The folder a relative name starts from; getcwd answers ENOENT once it has
+// been removed, though the program still stands in it.
+bool working_folder_gone() {
+    char folder[PATH_MAX];
+    return ::getcwd(folder, sizeof folder) == nullptr && errno == ENOENT;
+}
+
+std::string parent_of(const std::filesystem::path& file) {
+    const std::filesystem::path parent = file.parent_path();
+    return parent.empty() ? std::string(".") : parent.native();
 }
 
 // A shell reads "~/notes.txt" or "~anna/notes.txt" as a home folder's file;
@@ -48,19 +62,23 @@ std::string open_failure_reason(const std::filesystem::path& file, int error) {
             return reason;
         }
     }
-    switch (error) {
-        case EISDIR:
-            return std::string(reasons::kFolder);
-        case ENOTDIR:
-            return "A part of the name before a \"/\" is a file, not a folder";
-        case ENOENT:
-            if (starts_with_home_shorthand(name)) {
-                return std::system_category().message(error) +
-                       ". \"~\" does not stand for the home folder here: type the full path";
-            }
-            break;
+    if (error == ENOENT && !name.starts_with('/') && working_folder_gone()) {
+        return std::string(reasons::kWorkingFolderGone);
     }
-    return std::system_category().message(error);
+    if (error == ENOENT && starts_with_home_shorthand(name)) {
+        return error_words(ENOENT) +
+               ". \"~\" does not stand for the home folder here: type the full path";
+    }
+    // FAT, exFAT and NTFS mounts refuse some characters in a name, and Linux
+    // reports that as a missing file or a request not valid.
+    if (error == ENOENT || error == EINVAL) {
+        const std::filesystem::path part = file.filename();
+        if (const char refused = first_refused_by_drives(part.native());
+            refused != '\0' && kind_of(parent_of(file)) == NameKind::Folder) {
+            return reasons::refused_by_drive(refused);
+        }
+    }
+    return error_words(static_cast<unsigned long>(error));
 }
 
 }  // namespace veldrim

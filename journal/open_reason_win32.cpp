@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "journal/error_words.h"
 #include "journal/journal_core.h"
 #include "journal/journal_record.h"
 #include "windows/win32_text.h"
@@ -133,7 +134,22 @@ std::string open_failure_reason(const std::filesystem::path& file, unsigned long
         kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::string(reasons::kFolder);
     }
-    return system_reason(code);
+    const bool not_found =
+        code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND || code == ERROR_INVALID_DRIVE;
+    if (const std::size_t colon = drive_colon_at(name);
+        not_found && colon != std::wstring_view::npos && name[colon] == L':') {
+        const std::wstring root = name.substr(colon - 1, 2) + L"\\";
+        if (GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR) {
+            return "There is no drive " + std::string(1, char(upper(name[colon - 1]))) + ":";
+        }
+    }
+    if (code == ERROR_INVALID_NAME) {
+        if (const char refused = first_refused_by_drives(to_utf8(file.filename().native()));
+            refused != '\0') {
+            return reasons::refused_by_drive(refused);
+        }
+    }
+    return error_words(code);
 }
 
 }  // namespace veldrim

@@ -149,9 +149,9 @@ TEST_F(HandlersTest, FailedSaveWarnsAndKeepsEverything) {
         bool fail_reading;
         const char* report_start;
     } failures[] = {
-        {"a directory", "folder", false, "Could not save to \"\u2068folder\u2069\": "},
+        {"a directory", "folder", false, "Could not save to \"folder\": "},
         {"a missing directory", "no/such/dir/save.txt", false,
-         "Could not save to \"\u2068no/such/dir/save.txt\u2069\": "},
+         "Could not save to \"no/such/dir/save.txt\": "},
         {"no memory", "save.txt", true,
          "The reading could not be saved: there is not enough memory."},
     };

@@ -284,28 +284,28 @@ INSTANTIATE_TEST_SUITE_P(
         InjectedCase{"WriteStopsPartWay", kOld, plan([](Faults& f) { f.write_limit = 5; }),
                      "The system wrote nothing and gave no reason"s + kUnchanged, kOld},
         InjectedCase{"DiskFullPartWay", kOld, plan(part_then_full),
-                     "No space left on device"s + kUnchanged, kOld},
+                     "The disk is full"s + kUnchanged, kOld},
         InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
-                     "No space left on device"s + kNoFile, std::nullopt},
+                     "The disk is full"s + kNoFile, std::nullopt},
         // An empty file that was there is the user's, and stays.
         InjectedCase{"WriteTakesNothingOfAnEmptyFile", "",
                      plan([](Faults& f) { f.write_limit = 0; }),
                      "The system wrote nothing and gave no reason", ""},
         InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full),
-                     "No space left on device"s + kUnchanged, ""},
+                     "The disk is full"s + kUnchanged, ""},
         // The record begins after the other program's, which stays.
         InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld,
-                     plan(other_first_then_part_then_full), "No space left on device"s + kUnchanged,
+                     plan(other_first_then_part_then_full), "The disk is full"s + kUnchanged,
                      kOld + "Other\r\n"s},
         InjectedCase{"DiskFullAfterAnotherProgramsAppendToTheNewFile", std::nullopt,
-                     plan(other_first_then_part_then_full), "No space left on device"s + kUnchanged,
+                     plan(other_first_then_part_then_full), "The disk is full"s + kUnchanged,
                      "Other\r\n"},
         // Cutting the record's part off would cut the other program's record.
         InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld,
-                     plan(part_then_other_then_full), "No space left on device"s + kPart,
+                     plan(part_then_other_then_full), "The disk is full"s + kPart,
                      kOld + "QuestOther\r\n"s},
         InjectedCase{"DiskFullWithAnotherProgramsAppendBetweenInANewFile", std::nullopt,
-                     plan(part_then_other_then_full), "No space left on device"s + kPart,
+                     plan(part_then_other_then_full), "The disk is full"s + kPart,
                      "QuestOther\r\n"},
         // The system raises SIGXFSZ too, which would end the program.
         InjectedCase{"FileSizeLimitPartWay", kOld, plan([](Faults& f) {
@@ -322,29 +322,29 @@ INSTANTIATE_TEST_SUITE_P(
                          part_then_full(f);
                          f.ftruncate_error = EIO;
                      }),
-                     "No space left on device"s + kPart, kOld + "Quest"s},
+                     "The disk is full"s + kPart, kOld + "Quest"s},
         InjectedCase{"DiskFullAndTheNewFileCannotBeRemoved", std::nullopt, plan([](Faults& f) {
                          part_then_full(f);
                          f.unlink_error = EACCES;
                      }),
-                     "No space left on device. The reading was not saved; the file it made is "
+                     "The disk is full. The reading was not saved; the file it made is "
                      "left empty",
                      ""},
         // The record is whole in the file but perhaps not in storage.
         InjectedCase{"FsyncFails", kOld, plan([](Faults& f) { f.fsync_error = EIO; }),
-                     "Input/output error"s + kUnchanged, kOld},
+                     "The disk reported an error while writing"s + kUnchanged, kOld},
         InjectedCase{"FsyncFailsForANewFile", std::nullopt,
-                     plan([](Faults& f) { f.fsync_error = EIO; }), "Input/output error"s + kNoFile,
-                     std::nullopt},
+                     plan([](Faults& f) { f.fsync_error = EIO; }),
+                     "The disk reported an error while writing"s + kNoFile, std::nullopt},
         // Close comes after the flush stored the record, and leaves nothing to cut it through.
         InjectedCase{"CloseFails", kOld, plan([](Faults& f) { f.close_error = ENOSPC; }),
-                     "No space left on device. The reading may have been written all the same",
+                     "The disk is full. The reading may have been written all the same",
                      kOld + "Question\r\n\r\nI\r\n"s},
         InjectedCase{"FsyncAndCloseFail", kOld, plan([](Faults& f) {
                          f.fsync_error = EIO;
                          f.close_error = ENOSPC;
                      }),
-                     "Input/output error"s + kUnchanged, kOld}),
+                     "The disk reported an error while writing"s + kUnchanged, kOld}),
     [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
 
 // The record is built before the file is opened, so running out of memory
@@ -360,7 +360,7 @@ TEST_F(JournalTest, RecordTooLargeForMemoryIsReportedAsSuch) {
             append_reading("save.txt", question, "I");
             ADD_FAILURE() << "the save was reported as done";
         } catch (const JournalError& error) {
-            EXPECT_EQ(error.what(), "Could not save to \"save.txt\": Cannot allocate memory"s);
+            EXPECT_EQ(error.what(), "Could not save to \"save.txt\": There is not enough memory"s);
         }
     }
     EXPECT_EQ(faults.closes, 0);

@@ -153,12 +153,14 @@ constexpr const char* kOld = "Old?\r\n\r\nOld\r\n";
 constexpr const char* kUnchanged = ". The reading was not saved, and the file is unchanged";
 constexpr const char* kNoFile = ". The reading was not saved, and no file was left behind";
 constexpr const char* kPart = ". Part of the reading was written";
+constexpr const char* kDiskFull = "The disk is full";
+constexpr const char* kDiskError = "The disk reported an error while writing";
 
 struct InjectedCase {
     const char* label;
     std::optional<std::string> before;  // the journal's bytes, or none: no file yet
     Faults plan;
-    DWORD code;                             // whose wording begins the reason, 0: saved
+    const char* words;                      // that begin the reason; none: saved
     std::string leftover;                   // and what follows it
     std::optional<std::string> file_holds;  // afterwards; none: no file
 };
@@ -195,10 +197,10 @@ TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndLeavesTheFileAsItWas) 
             reason = error.reason();
         }
     }
-    if (c.code == 0) {
+    if (c.words == nullptr) {
         EXPECT_EQ(reason, std::nullopt);
     } else {
-        EXPECT_EQ(reason, system_reason(c.code) + c.leftover);
+        EXPECT_EQ(reason, c.words + c.leftover);
     }
     EXPECT_EQ(open_handle_count(), handles);
     if (c.file_holds) {
@@ -214,60 +216,58 @@ TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndLeavesTheFileAsItWas) 
 INSTANTIATE_TEST_SUITE_P(
     Injected, JournalInjectedFaultTest,
     ::testing::Values(
-        InjectedCase{"ShortWrites", kOld, plan([](Faults& f) { f.write_chunk = 3; }), 0, "",
+        InjectedCase{"ShortWrites", kOld, plan([](Faults& f) { f.write_chunk = 3; }), nullptr, "",
                      kOld + "Question\r\n\r\nI\r\n"s},
         InjectedCase{"DiskFullAtOnce", kOld, plan([](Faults& f) {
                          f.write_limit = 0;
                          f.write_error = ERROR_DISK_FULL;
                      }),
-                     ERROR_DISK_FULL, "", kOld},
+                     kDiskFull, "", kOld},
         InjectedCase{"DiskFullAtOnceForANewFile", std::nullopt, plan([](Faults& f) {
                          f.write_limit = 0;
                          f.write_error = ERROR_DISK_FULL;
                      }),
-                     ERROR_DISK_FULL, kNoFile, std::nullopt},
-        InjectedCase{"DiskFullPartWay", kOld, plan(part_then_full), ERROR_DISK_FULL, kUnchanged,
-                     kOld},
-        InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
-                     ERROR_DISK_FULL, kNoFile, std::nullopt},
+                     kDiskFull, kNoFile, std::nullopt},
+        InjectedCase{"DiskFullPartWay", kOld, plan(part_then_full), kDiskFull, kUnchanged, kOld},
+        InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full), kDiskFull,
+                     kNoFile, std::nullopt},
         // An empty file that was there is the user's, and stays.
-        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full), ERROR_DISK_FULL,
+        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full), kDiskFull,
                      kUnchanged, ""},
         InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld, plan([](Faults& f) {
                          part_then_full(f);
                          f.other_first = "Other\r\n";
                      }),
-                     ERROR_DISK_FULL, kPart, kOld + "Other\r\nQuest"s},
+                     kDiskFull, kPart, kOld + "Other\r\nQuest"s},
         InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld, plan([](Faults& f) {
                          part_then_full(f);
                          f.other_between = "Other\r\n";
                      }),
-                     ERROR_DISK_FULL, kPart, kOld + "QuestOther\r\n"s},
+                     kDiskFull, kPart, kOld + "QuestOther\r\n"s},
         InjectedCase{"DiskFullAndTheCutFails", kOld, plan([](Faults& f) {
                          part_then_full(f);
                          f.cut_fails = true;
                      }),
-                     ERROR_DISK_FULL, kPart, kOld + "Quest"s},
+                     kDiskFull, kPart, kOld + "Quest"s},
         InjectedCase{"DiskFullAndTheNewFileCannotBeRemoved", std::nullopt, plan([](Faults& f) {
                          part_then_full(f);
                          f.remove_fails = true;
                      }),
-                     ERROR_DISK_FULL, ". The reading was not saved; the file it made is left empty",
-                     ""},
+                     kDiskFull, ". The reading was not saved; the file it made is left empty", ""},
         // The record is whole in the file but perhaps not in storage.
         InjectedCase{"FlushFails", kOld, plan([](Faults& f) { f.flush_error = ERROR_IO_DEVICE; }),
-                     ERROR_IO_DEVICE, kUnchanged, kOld},
+                     kDiskError, kUnchanged, kOld},
         InjectedCase{"FlushFailsForANewFile", std::nullopt,
-                     plan([](Faults& f) { f.flush_error = ERROR_IO_DEVICE; }), ERROR_IO_DEVICE,
-                     kNoFile, std::nullopt},
+                     plan([](Faults& f) { f.flush_error = ERROR_IO_DEVICE; }), kDiskError, kNoFile,
+                     std::nullopt},
         InjectedCase{"CloseFails", kOld, plan([](Faults& f) { f.close_error = ERROR_DISK_FULL; }),
-                     ERROR_DISK_FULL, ". The reading may have been written all the same",
+                     kDiskFull, ". The reading may have been written all the same",
                      kOld + "Question\r\n\r\nI\r\n"s},
         InjectedCase{"FlushAndCloseFail", std::nullopt, plan([](Faults& f) {
                          f.flush_error = ERROR_IO_DEVICE;
                          f.close_error = ERROR_DISK_FULL;
                      }),
-                     ERROR_IO_DEVICE, kNoFile, std::nullopt}),
+                     kDiskError, kNoFile, std::nullopt}),
     [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include <thread>
 #include <vector>
 
+#include "journal/error_words.h"
 #include "journal/journal_file.h"
+#include "journal/open_reason_posix.h"
 #include "tests/journal_test_support.h"
 
 namespace veldrim {
@@ -183,12 +185,15 @@ TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
-        FaultCase{"EmptyName", "", "No such file or directory"},
-        FaultCase{"MissingDirectory", "no/such/dir/save.txt", "No such file or directory"},
+        FaultCase{"EmptyName", "", "Type a name for the journal file"},
+        FaultCase{"MissingDirectory", "no/such/dir/save.txt",
+                  "A folder in the name does not exist"},
         // Read-only to root as well.
-        FaultCase{"KernelSetting", "/proc/sys/kernel/osrelease", "Permission denied"},
-        FaultCase{"ReadOnlyFile", "locked.txt", "Permission denied", 1, true},
-        FaultCase{"FullDisk", "/dev/full", "No space left on device"},
+        FaultCase{"KernelSetting", "/proc/sys/kernel/osrelease",
+                  "This user may not write to that file or folder"},
+        FaultCase{"ReadOnlyFile", "locked.txt", "This user may not write to that file or folder", 1,
+                  true},
+        FaultCase{"FullDisk", "/dev/full", "The disk is full"},
         FaultCase{"FifoNobodyReads", "unread", "No program is reading from it"},
         // More than a pipe holds, so that the save waits on the reader.
         FaultCase{"FifoNeverRead", "stalled",
@@ -211,14 +216,81 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FileAsAFolder", "locked.txt/inside.txt",
                   "A part of the name before a \"/\" is a file, not a folder"},
         // Kept as typed: a shell's shorthand means nothing to the system.
-        FaultCase{"HomeShorthand", "~/save.txt",
-                  "No such file or directory. \"~\" does not stand for the home folder here: "
-                  "type the full path"},
-        FaultCase{"OtherHomeShorthand", "~root/save.txt",
-                  "No such file or directory. \"~\" does not stand for the home folder here: "
-                  "type the full path"},
-        FaultCase{"TildeInsideTheName", "no~/save.txt", "No such file or directory"}),
+        FaultCase{
+            "HomeShorthand", "~/save.txt",
+            "A folder in the name does not exist. \"~\" does not stand for the home folder here: "
+            "type the full path"},
+        FaultCase{
+            "OtherHomeShorthand", "~root/save.txt",
+            "A folder in the name does not exist. \"~\" does not stand for the home folder here: "
+            "type the full path"},
+        FaultCase{"TildeInsideTheName", "no~/save.txt", "A folder in the name does not exist"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
+
+// The reasons are the program's own words, whatever the locale: never the
+// system's text, which Qt's setlocale would translate.
+TEST(JournalErrorWordsTest, EachCodeHasTheProgramsWords) {
+    const struct {
+        int code;
+        const char* words;
+    } cases[] = {
+        {ENOSPC, "The disk is full"},
+        {EDQUOT, "The user's share of the disk is used up"},
+        {EROFS, "The disk is read-only"},
+        {EACCES, "This user may not write to that file or folder"},
+        {EIO, "The disk reported an error while writing"},
+        {EFBIG, "The file would pass this system's file-size limit"},
+        {ESTALE, "The network folder stopped answering"},
+        {12345, "The system reported error 12345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(error_words(static_cast<unsigned long>(c.code)), c.words);
+    }
+}
+
+// A file system such as FAT, exFAT or NTFS refuses some characters in a
+// name, which Linux reports as a missing file or a request not valid; the
+// report names the character when the folder is there.
+TEST_F(JournalTest, CharacterADriveRefusesIsNamed) {
+    fs::create_directory("folder");
+    const struct {
+        const char* name;
+        int code;
+        const char* reason;
+    } cases[] = {
+        {"a:b.txt", EINVAL, "This drive does not allow the character \":\" in a name"},
+        {"folder/what?.txt", ENOENT, "This drive does not allow the character \"?\" in a name"},
+        {"folder/a|b\"c<d>*", ENOENT, "This drive does not allow the character \"|\" in a name"},
+        {"no/such/a*b", ENOENT, "A folder in the name does not exist"},
+        {"plain.txt", EINVAL, "The system does not accept this name"},
+        {"folder/plain.txt", ENOENT, "A folder in the name does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(open_failure_reason(c.name, c.code), c.reason);
+    }
+}
+
+// The program stands in its folder even after it is removed; a relative
+// name then has nowhere to go.
+TEST_F(JournalTest, WorkingFolderRemovedIsSaidSo) {
+    const fs::path here = fs::current_path();
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(here / "gone");
+    for (const char* name : {"save.txt", "sub/save.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            append_reading(name, "Q", "I");
+            ADD_FAILURE() << "the save was reported as done";
+        } catch (const JournalError& error) {
+            EXPECT_EQ(error.reason(), "The folder the program was started in no longer exists");
+        }
+    }
+    append_reading(here / "save.txt", "Q", "I");
+    EXPECT_EQ(read_file(here / "save.txt"), "Q\r\n\r\nI\r\n");
+}
 
 // How the caller has set SIGPIPE up before a save whose reader goes away.
 struct SignalCase {
@@ -292,8 +364,9 @@ TEST_P(JournalSigpipeTest, ReaderLeavingMidSaveIsAnOrdinaryFailure) {
         append_reading("pipe", std::string(4 << 20, 'Q'), "I");  // more than a pipe holds
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
-        EXPECT_EQ(error.what(),
-                  "Could not save to \"pipe\": Broken pipe. Part of the reading was written"s);
+        EXPECT_EQ(
+            error.what(),
+            "Could not save to \"pipe\": The program reading from it stopped reading. Part of the reading was written"s);
     }
     leaving_reader.join();
     ::close(holder);
@@ -353,7 +426,7 @@ TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.reason(),
-                  "No space left on device. The reading was not saved, and the file is "
+                  "The disk is full. The reading was not saved, and the file is "
                   "unchanged");
     }
     expect_bytes("small/save.txt", journal);
@@ -374,7 +447,7 @@ TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.reason(),
-                  "No space left on device. The reading was not saved, and no file was left "
+                  "The disk is full. The reading was not saved, and no file was left "
                   "behind");
     }
     EXPECT_EQ(names_in("small"), std::vector<fs::path>{"filler"});

@@ -122,8 +122,7 @@ TEST_F(JournalTest, RefusesTextThatIsNotUtf8) {
 struct FaultCase {
     const char* label;
     std::wstring file;
-    DWORD code;                    // the system's reason, unless
-    const char* reason = nullptr;  // the program's own
+    const char* reason;
     bool needs_read_only_enforced = false;
 };
 
@@ -165,7 +164,7 @@ TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.file_name(), to_utf8(c.file));
-        EXPECT_EQ(error.reason(), c.reason ? c.reason : system_reason(c.code));
+        EXPECT_EQ(error.reason(), c.reason);
     }
     EXPECT_EQ(open_handle_count(), handles);
     EXPECT_EQ(snapshot(c.file), before);
@@ -179,74 +178,82 @@ constexpr const char* kTooLong = "The name is too long for Windows";
 INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
-        FaultCase{"EmptyName", L"", ERROR_PATH_NOT_FOUND},
+        FaultCase{"EmptyName", L"", "Type a name for the journal file"},
         // The system answers that access is denied, or that the path is
         // not found; what is wrong differs with what the name holds.
-        FaultCase{"Directory", L"folder", 0, "It is a folder, not a file"},
-        FaultCase{"DirectoryWithBackslash", L"folder\\", 0, "It is a folder, not a file"},
-        FaultCase{"DirectoryWithSlash", L"folder/", 0, "It is a folder, not a file"},
-        FaultCase{"DriveRoot", L"C:\\", 0, "It is a folder, not a file"},
-        FaultCase{"NothingOfThatNameWithBackslash", L"newdir\\", 0,
+        FaultCase{"Directory", L"folder", "It is a folder, not a file"},
+        FaultCase{"DirectoryWithBackslash", L"folder\\", "It is a folder, not a file"},
+        FaultCase{"DirectoryWithSlash", L"folder/", "It is a folder, not a file"},
+        FaultCase{"DriveRoot", L"C:\\", "It is a folder, not a file"},
+        FaultCase{"NothingOfThatNameWithBackslash", L"newdir\\",
                   "A name ending in \"\\\" names a folder, and there is no folder of that "
                   "name; leave out the \"\\\" to save to a new file"},
-        FaultCase{"NothingOfThatNameWithSlash", L"newdir/", 0,
+        FaultCase{"NothingOfThatNameWithSlash", L"newdir/",
                   "A name ending in \"/\" names a folder, and there is no folder of that name; "
                   "leave out the \"/\" to save to a new file"},
-        FaultCase{"FileWithBackslash", L"locked.txt\\", 0,
+        FaultCase{"FileWithBackslash", L"locked.txt\\",
                   "The \"\\\" at the end asks for a folder, but this name is a file's; leave "
                   "out the \"\\\" to add to that file"},
-        FaultCase{"MissingDirectory", L"no\\such\\dir\\save.txt", ERROR_PATH_NOT_FOUND},
-        FaultCase{"ReadOnlyFile", L"locked.txt", ERROR_ACCESS_DENIED, nullptr, true},
-        FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none", ERROR_FILE_NOT_FOUND},
+        FaultCase{"MissingDirectory", L"no\\such\\dir\\save.txt",
+                  "A folder in the name does not exist"},
+        FaultCase{"ReadOnlyFile", L"locked.txt", "This user may not write to that file or folder",
+                  true},
+        FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none",
+                  "Nothing goes by that name"},
+        // NTFS and FAT refuse these in a name.
+        FaultCase{"QuestionMark", L"what?.txt",
+                  "This drive does not allow the character \"?\" in a name"},
+        FaultCase{"Bar", L"folder\\a|b.txt",
+                  "This drive does not allow the character \"|\" in a name"},
         // A part longer than the file system holds.
-        FaultCase{"PartTooLong", std::wstring(300, L'a') + L".txt", 0, kTooLong},
-        FaultCase{"PartTooLongInAFolder", L"folder\\" + std::wstring(256, L'a'), 0, kTooLong},
+        FaultCase{"PartTooLong", std::wstring(300, L'a') + L".txt", kTooLong},
+        FaultCase{"PartTooLongInAFolder", L"folder\\" + std::wstring(256, L'a'), kTooLong},
         // What Windows would send to a device, or into a file's hidden stream.
-        FaultCase{"Nul", L"NUL", 0,
+        FaultCase{"Nul", L"NUL",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"NulWithExtension", L"nul.txt", 0,
+        FaultCase{"NulWithExtension", L"nul.txt",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"Com1", L"COM1", 0,
+        FaultCase{"Com1", L"COM1",
                   "Windows keeps the name COM1 for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"AuxWithExtension", L"Aux.txt", 0,
+        FaultCase{"AuxWithExtension", L"Aux.txt",
                   "Windows keeps the name AUX for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"ConWithTrailingSpace", L"con ", 0,
+        FaultCase{"ConWithTrailingSpace", L"con ",
                   "Windows keeps the name CON for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"PrnWithTrailingDots", L"prn..", 0,
+        FaultCase{"PrnWithTrailingDots", L"prn..",
                   "Windows keeps the name PRN for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"SpaceBeforeTheExtension", L"nul .txt", 0,
+        FaultCase{"SpaceBeforeTheExtension", L"nul .txt",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"Lpt9WithTwoExtensions", L"lPt9.tar.gz", 0,
+        FaultCase{"Lpt9WithTwoExtensions", L"lPt9.tar.gz",
                   "Windows keeps the name LPT9 for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"ComSuperscriptOne", L"COM\u00b9", 0,
+        FaultCase{"ComSuperscriptOne", L"COM\u00b9",
                   "Windows keeps the name COM\xc2\xb9 for a device, with any extension, so the "
                   "text would not reach a file"},
-        FaultCase{"LptSuperscriptThree", L"lpt\u00b3.log", 0,
+        FaultCase{"LptSuperscriptThree", L"lpt\u00b3.log",
                   "Windows keeps the name LPT\xc2\xb3 for a device, with any extension, so the "
                   "text would not reach a file"},
-        FaultCase{"DeviceInAFolder", L"folder\\nul.txt", 0,
+        FaultCase{"DeviceInAFolder", L"folder\\nul.txt",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"DeviceAfterASlash", L"folder/Com3", 0,
+        FaultCase{"DeviceAfterASlash", L"folder/Com3",
                   "Windows keeps the name COM3 for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"DeviceAfterADrive", L"C:aux", 0,
+        FaultCase{"DeviceAfterADrive", L"C:aux",
                   "Windows keeps the name AUX for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"HiddenStream", L"notes.txt:hidden", 0, kStream},
-        FaultCase{"StreamOfTheFileItself", L"locked.txt::$DATA", 0, kStream},
-        FaultCase{"StreamAfterADrive", L"C:\\notes.txt:hidden", 0, kStream},
-        FaultCase{"StreamAfterALongPathsPrefix", L"\\\\?\\C:\\notes.txt:hidden", 0, kStream},
-        FaultCase{"ColonFirst", L":notes", 0, kStream},
-        FaultCase{"ColonAfterADigit", L"1:\\notes.txt", 0, kStream}),
+        FaultCase{"HiddenStream", L"notes.txt:hidden", kStream},
+        FaultCase{"StreamOfTheFileItself", L"locked.txt::$DATA", kStream},
+        FaultCase{"StreamAfterADrive", L"C:\\notes.txt:hidden", kStream},
+        FaultCase{"StreamAfterALongPathsPrefix", L"\\\\?\\C:\\notes.txt:hidden", kStream},
+        FaultCase{"ColonFirst", L":notes", kStream},
+        FaultCase{"ColonAfterADigit", L"1:\\notes.txt", kStream}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
 
 // Names close to a device's or a drive's that Windows takes for plain files.
@@ -275,13 +282,31 @@ TEST_F(JournalTest, NameTooLongIsSaidSo) {
         {"path not found", long_name, ERROR_PATH_NOT_FOUND, kTooLong},
         {"invalid name", long_name, ERROR_INVALID_NAME, kTooLong},
         {"short, path not found", L"no\\save.txt", ERROR_PATH_NOT_FOUND,
-         system_reason(ERROR_PATH_NOT_FOUND)},
+         "A folder in the name does not exist"},
         {"long, but refused for another reason", long_name, ERROR_ACCESS_DENIED,
-         system_reason(ERROR_ACCESS_DENIED)},
+         "This user may not write to that file or folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(open_failure_reason(c.name, c.code), c.reason);
+    }
+}
+
+// "Q:\x.txt" where there is no drive Q:, which the system calls a path not
+// found.
+TEST_F(JournalTest, MissingDriveIsNamed) {
+    const DWORD drives = GetLogicalDrives();
+    char letter = 0;
+    for (char candidate = 'Z'; candidate >= 'D' && letter == 0; --candidate) {
+        if ((drives & (1u << (candidate - 'A'))) == 0) {
+            letter = candidate;
+        }
+    }
+    ASSERT_NE(letter, 0) << "every drive letter is taken";
+    for (const std::string& name : {std::string(1, letter) + ":\\x.txt",
+                                    std::string(1, char(letter + 'a' - 'A')) + ":x.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(reason_of_save(to_wide(name), "Q"), "There is no drive "s + letter + ":");
     }
 }
 
@@ -310,9 +335,8 @@ TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
     const fs::path file = disk_ / "save.txt";
     write_file(file, journal);
     ASSERT_EQ(read_file(file).size(), 40'011u);
-    EXPECT_EQ(
-        reason_of_save(file, accented(40'000)),
-        system_reason(ERROR_DISK_FULL) + ". The reading was not saved, and the file is unchanged");
+    EXPECT_EQ(reason_of_save(file, accented(40'000)),
+              "The disk is full. The reading was not saved, and the file is unchanged");
     expect_bytes(file, journal);
     EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"save.txt"});
 
@@ -327,8 +351,7 @@ TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
     const std::string filled = read_file(disk_ / "filler");
     ASSERT_LT(filled.size(), filler.size()) << "the disk did not fill";
     EXPECT_EQ(reason_of_save(disk_ / "new.txt", "Q"),
-              system_reason(ERROR_DISK_FULL) +
-                  ". The reading was not saved, and no file was left behind");
+              "The disk is full. The reading was not saved, and no file was left behind");
     EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"filler"});
     expect_bytes(disk_ / "filler", filled);
 }
