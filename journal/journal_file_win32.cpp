@@ -55,8 +55,8 @@ class Handle {
     HANDLE handle_;
 };
 
-// The first character of `wide` that the ANSI code page cannot store.
-std::wstring_view first_unstorable(std::wstring_view wide) {
+// The first character of `wide` that `code_page` cannot store.
+std::wstring_view first_unstorable(std::wstring_view wide, UINT code_page) {
     for (std::size_t at = 0; at < wide.size();) {
         const std::size_t length =
             IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() && IS_LOW_SURROGATE(wide[at + 1])
@@ -64,7 +64,7 @@ std::wstring_view first_unstorable(std::wstring_view wide) {
                 : 1;
         BOOL lossy = FALSE;
         char stored[8];
-        if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data() + at,
+        if (WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide.data() + at,
                                 static_cast<int>(length), stored, sizeof stored, nullptr,
                                 &lossy) == 0 ||
             lossy) {
@@ -110,23 +110,23 @@ std::string to_ansi(const std::filesystem::path& file, std::string_view holder,
                             static_cast<int>(utf8.size()), nullptr, 0) == 0) {
         fail(file, std::string(reasons::kNotUtf8));
     }
-    const UINT code_page = GetACP();
+    const UINT code_page = ansi_code_page();
     if (code_page == CP_UTF8) {
         return std::string(utf8);  // valid, and already in the code page
     }
     const std::wstring wide = to_wide(utf8);
     const int wide_size = static_cast<int>(wide.size());
     BOOL lossy = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size,
+    const int size = WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size,
                                          nullptr, 0, nullptr, &lossy);
     if (size == 0) {
         fail(file, error_words(GetLastError()));
     }
     if (lossy) {
-        fail(file, unstorable_reason(holder, first_unstorable(wide), code_page));
+        fail(file, unstorable_reason(holder, first_unstorable(wide, code_page), code_page));
     }
     std::string ansi(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, ansi.data(), size,
+    WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, ansi.data(), size,
                         nullptr, nullptr);
     return ansi;
 }

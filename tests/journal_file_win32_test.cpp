@@ -42,26 +42,30 @@ TEST_F(JournalTest, WritesBytesAsTheyAreWithCrLfUntouched) {
 
 struct CodePageCase {
     const char* label;
-    std::string question;         // UTF-8
-    std::string interpretation;   // UTF-8
-    std::string record_in_1252;   // the record as code page 1252 holds it
-    std::string refused_in_1252;  // or why code page 1252 cannot hold it
+    unsigned code_page;          // the ANSI code page the save meets
+    std::string question;        // UTF-8
+    std::string interpretation;  // UTF-8
+    std::string stored;          // the record in that code page, unless
+    std::string refused = {};    // why the code page cannot hold it
 };
 
 void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.label; }
 
-class JournalCodePageTest : public JournalTest,
-                            public ::testing::WithParamInterface<CodePageCase> {};
+class JournalCodePageTest : public JournalTest, public ::testing::WithParamInterface<CodePageCase> {
+  protected:
+    void TearDown() override {
+        use_ansi_code_page(0);
+        JournalTest::TearDown();
+    }
+};
 
-// Texts arrive as UTF-8 and are stored in the ANSI code page. A character the
-// code page lacks is refused, never stored as a stand-in such as "?", and the
-// reason names the first such character and the text that holds it.
+// Texts arrive as UTF-8 and are stored in the ANSI code page, whichever the
+// system has. A character the code page lacks is refused, never stored as a
+// stand-in such as "?", and the reason names the first such character and
+// the text that holds it.
 TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
     const CodePageCase& c = GetParam();
-    const UINT code_page = GetACP();
-    if (code_page != 1252 && code_page != CP_UTF8) {
-        GTEST_SKIP() << "the cases are written for code pages 1252 and UTF-8, not " << code_page;
-    }
+    use_ansi_code_page(c.code_page);
     write_file("save.txt", "Old\r\n");
     std::string reason = "(saved)";
     try {
@@ -69,15 +73,11 @@ TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
     } catch (const JournalError& error) {
         reason = error.reason();
     }
-    if (code_page == CP_UTF8) {
+    if (c.refused.empty()) {
         EXPECT_EQ(reason, "(saved)");
-        EXPECT_EQ(read_file("save.txt"),
-                  "Old\r\n" + c.question + "\r\n\r\n" + c.interpretation + "\r\n");
-    } else if (c.refused_in_1252.empty()) {
-        EXPECT_EQ(reason, "(saved)");
-        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.record_in_1252);
+        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.stored);
     } else {
-        EXPECT_EQ(reason, c.refused_in_1252);
+        EXPECT_EQ(reason, c.refused);
         EXPECT_EQ(read_file("save.txt"), "Old\r\n");
     }
 }
@@ -85,33 +85,70 @@ TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, JournalCodePageTest,
     ::testing::Values(
-        CodePageCase{"Ascii", "Will I travel?", "I", "Will I travel?\r\n\r\nI\r\n", ""},
-        CodePageCase{"EAcute", "caf\xc3\xa9?", "\xc3\xa9", "caf\xe9?\r\n\r\n\xe9\r\n", ""},
-        CodePageCase{"EuroSign", "\xe2\x82\xac 5", "I", "\x80 5\r\n\r\nI\r\n", ""},
-        CodePageCase{"ODoubleAcute", "Gy\xc5\x91r?", "I", "",
+        CodePageCase{"Ascii", 1252, "Will I travel?", "I", "Will I travel?\r\n\r\nI\r\n"},
+        CodePageCase{"EAcute", 1252, "caf\xc3\xa9?", "\xc3\xa9", "caf\xe9?\r\n\r\n\xe9\r\n"},
+        CodePageCase{"EuroSign", 1252, "\xe2\x82\xac 5", "I", "\x80 5\r\n\r\nI\r\n"},
+        CodePageCase{"ODoubleAcute", 1252, "Gy\xc5\x91r?", "I", "",
                      "The question holds \"\xc5\x91\" (U+0151), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"CjkIdeograph", "\xe4\xb8\x80", "I", "",
+        CodePageCase{"CjkIdeograph", 1252, "\xe4\xb8\x80", "I", "",
                      "The question holds \"\xe4\xb8\x80\" (U+4E00), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"FirstOfSeveral", "caf\xc3\xa9 \xce\xa9 \xe4\xb8\x80", "I", "",
+        CodePageCase{"FirstOfSeveral", 1252, "caf\xc3\xa9 \xce\xa9 \xe4\xb8\x80", "I", "",
                      "The question holds \"\xce\xa9\" (U+03A9), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"BeyondSixteenBits", "a\xf0\x9f\x98\x80", "I", "",
+        CodePageCase{"BeyondSixteenBits", 1252, "a\xf0\x9f\x98\x80", "I", "",
                      "The question holds \"\xf0\x9f\x98\x80\" (U+1F600), which code page 1252 "
                      "cannot store"},
-        CodePageCase{"Invisible",
+        CodePageCase{"Invisible", 1252,
                      "a\xe2\x80\x8b"
                      "b",
                      "I", "",
                      "The question holds \"\xe2\x80\x8b\" (U+200B), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"InTheInterpretation", "caf\xc3\xa9?", "KEYWORDS\r\n\xce\xa9", "",
+        CodePageCase{"InTheInterpretation", 1252, "caf\xc3\xa9?", "KEYWORDS\r\n\xce\xa9", "",
                      "The interpretation holds \"\xce\xa9\" (U+03A9), which code page 1252 "
                      "cannot store"},
-        CodePageCase{"InBoth", "\xe4\xb8\x80", "\xce\xa9", "",
+        CodePageCase{"InBoth", 1252, "\xe4\xb8\x80", "\xce\xa9", "",
                      "The question holds \"\xe4\xb8\x80\" (U+4E00), which code page 1252 cannot "
-                     "store"}),
+                     "store"},
+        // UTF-8 as the code page stores every character as it came.
+        CodePageCase{"Utf8", CP_UTF8, "caf\xc3\xa9 \xe4\xb8\x80 \xf0\x9f\x98\x80", "\xce\xa9",
+                     "caf\xc3\xa9 \xe4\xb8\x80 \xf0\x9f\x98\x80\r\n\r\n\xce\xa9\r\n"},
+        // Japanese: lead and trail bytes, and trail bytes that are a
+        // backslash's, 0x5C, on their own.
+        CodePageCase{"ShiftJis", 932, "\xe6\x97\xa5\xe6\x9c\xac\xe3\x82\xbd\xe8\xa1\xa8?", "I",
+                     "\x93\xfa\x96\x7b\x83\x5c\x95\x5c?\r\n\r\nI\r\n"},
+        CodePageCase{"ShiftJisLacksTheEuro", 932, "\xe6\x97\xa5", "\xe2\x82\xac", "",
+                     "The interpretation holds \"\xe2\x82\xac\" (U+20AC), which code page 932 "
+                     "cannot store"},
+        CodePageCase{"ShiftJisLacksHangul", 932, "\xed\x95\x9c", "I", "",
+                     "The question holds \"\xed\x95\x9c\" (U+D55C), which code page 932 cannot "
+                     "store"},
+        CodePageCase{"SimplifiedChinese", 936, "\xe4\xb8\xad\xe6\x96\x87", "I",
+                     "\xd6\xd0\xce\xc4\r\n\r\nI\r\n"},
+        CodePageCase{"SimplifiedChineseLacksThai", 936, "\xe4\xb8\xad\xe0\xb8\x81", "I", "",
+                     "The question holds \"\xe0\xb8\x81\" (U+0E01), which code page 936 cannot "
+                     "store"},
+        CodePageCase{"Cyrillic", 1251, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "I",
+                     "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\r\nI\r\n"},
+        CodePageCase{"CyrillicLacksEAcute", 1251, "caf\xc3\xa9", "I", "",
+                     "The question holds \"\xc3\xa9\" (U+00E9), which code page 1251 cannot "
+                     "store"},
+        CodePageCase{"Greek", 1253, "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1", "I",
+                     "\xd9\xec\xdd\xe3\xe1\r\n\r\nI\r\n"},
+        CodePageCase{"GreekLacksCyrillic", 1253, "\xd0\x96", "I", "",
+                     "The question holds \"\xd0\x96\" (U+0416), which code page 1253 cannot "
+                     "store"},
+        CodePageCase{"Turkish", 1254, "\xc4\x9e\xc4\xb1\xc5\x9f", "I", "\xd0\xfd\xfe\r\n\r\nI\r\n"},
+        CodePageCase{"TurkishLacksOmega", 1254, "\xce\xa9", "I", "",
+                     "The question holds \"\xce\xa9\" (U+03A9), which code page 1254 cannot "
+                     "store"},
+        CodePageCase{"Hebrew", 1255, "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "I",
+                     "\xf9\xec\xe5\xed\r\n\r\nI\r\n"},
+        CodePageCase{"HebrewLacksEAcute", 1255, "\xd7\xa9", "caf\xc3\xa9", "",
+                     "The interpretation holds \"\xc3\xa9\" (U+00E9), which code page 1255 "
+                     "cannot store"}),
     [](const ::testing::TestParamInfo<CodePageCase>& info) { return info.param.label; });
 
 TEST_F(JournalTest, RefusesTextThatIsNotUtf8) {

@@ -3,6 +3,11 @@
 #include <windows.h>
 
 namespace veldrim {
+namespace {
+
+unsigned chosen_code_page = 0;
+
+}  // namespace
 std::string to_utf8(std::wstring_view wide) {
     if (wide.empty()) {
         return {};
@@ -25,5 +30,9 @@ std::wstring to_wide(std::string_view utf8) {
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), utf8_size, wide.data(), size);
     return wide;
 }
+
+unsigned ansi_code_page() { return chosen_code_page != 0 ? chosen_code_page : GetACP(); }
+
+void use_ansi_code_page(unsigned code_page) { chosen_code_page = code_page; }
 
 }  // namespace veldrim
