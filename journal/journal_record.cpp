@@ -1,6 +1,7 @@
 #include "journal/journal_record.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "journal/error_words.h"

@@ -8,6 +8,7 @@ namespace {
 unsigned chosen_code_page = 0;
 
 }  // namespace
+
 std::string to_utf8(std::wstring_view wide) {
     if (wide.empty()) {
         return {};
