@@ -40,8 +40,6 @@ enum class Leftover {
 namespace reasons {
 inline constexpr std::string_view kNoName = "Type a name for the journal file";
 inline constexpr std::string_view kNulInName = "The name holds a NUL character";
-inline constexpr std::string_view kWorkingFolderGone =
-    "The folder the program was started in no longer exists";
 inline constexpr std::string_view kPipe = "It is a pipe, which the journal cannot write to";
 inline constexpr std::string_view kDevice = "It is a device, not a file";
 inline constexpr std::string_view kNotUtf8 = "The text is not valid UTF-8";

@@ -63,7 +63,7 @@ std::string open_failure_reason(const std::filesystem::path& file, int error) {
         }
     }
     if (error == ENOENT && !name.starts_with('/') && working_folder_gone()) {
-        return std::string(reasons::kWorkingFolderGone);
+        return "The folder the program was started in no longer exists";
     }
     if (error == ENOENT && starts_with_home_shorthand(name)) {
         return error_words(ENOENT) +
