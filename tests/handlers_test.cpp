@@ -152,6 +152,8 @@ TEST_F(HandlersTest, FailedSaveWarnsAndKeepsEverything) {
         {"a directory", "folder", false, "Could not save to \"folder\": "},
         {"a missing directory", "no/such/dir/save.txt", false,
          "Could not save to \"no/such/dir/save.txt\": "},
+        {"a name pasted with its line end", "notes.txt\n", false,
+         "Could not save to \"notes.txt<U+000A>\": The name holds a line break (U+000A)"},
         {"no memory", "save.txt", true,
          "The reading could not be saved: there is not enough memory."},
     };
