@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -40,8 +42,15 @@ std::string message_of(int error) { return error_words(static_cast<unsigned long
 // and is left alone.
 //
 // SIGTERM, SIGHUP and SIGINT still end the program, but never in the middle
-// of a record: they stay blocked until the record is whole or undone, and one
-// that came meanwhile acts as the caller's mask is restored.
+// of a record: they stay blocked on this thread until the record is whole or
+// undone, and one that came meanwhile acts as the caller's mask is restored.
+// The system may hand one sent to the program to any thread that does not
+// block it (a toolkit's own, say), so where it would end the program there
+// it is only noted meanwhile, and raised again once the save is over.
+volatile sig_atomic_t noted_signal = 0;
+
+extern "C" void note_signal(int signal) { noted_signal = signal; }
+
 class SignalsHeld {
   public:
     SignalsHeld() {
@@ -62,14 +71,33 @@ class SignalsHeld {
                 }
             }
         }
+        noted_signal = 0;
+        struct sigaction noting {};
+        noting.sa_handler = note_signal;
+        noting.sa_flags = SA_RESTART;
+        sigfillset(&noting.sa_mask);
+        for (std::size_t k = 0; k < std::size(kDeferred); ++k) {
+            struct sigaction& before = deferred_actions_[k];
+            noted_[k] = sigaction(kDeferred[k], nullptr, &before) == 0 &&
+                        (before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_DFL &&
+                        sigaction(kDeferred[k], &noting, nullptr) == 0;
+        }
     }
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
     ~SignalsHeld() {
+        for (std::size_t k = 0; k < std::size(kDeferred); ++k) {
+            if (noted_[k]) {
+                sigaction(kDeferred[k], &deferred_actions_[k], nullptr);
+            }
+        }
         const timespec now{};
         while (sigtimedwait(&absorbed_, nullptr, &now) > 0 || errno == EINTR) {
         }
         pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+        if (const int signal = noted_signal; signal != 0) {
+            ::raise(signal);
+        }
     }
 
   private:
@@ -78,6 +106,8 @@ class SignalsHeld {
 
     sigset_t absorbed_;
     sigset_t previous_;
+    struct sigaction deferred_actions_[std::size(kDeferred)];
+    bool noted_[std::size(kDeferred)] = {};
 };
 
 constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;

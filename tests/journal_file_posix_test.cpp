@@ -544,43 +544,55 @@ std::uintmax_t size_or_zero(const fs::path& file) {
 
 // A logout, a shutdown or a Ctrl+C while a large record is being written
 // still ends the program, but only once the record is whole. The signal is
-// sent once the file has begun to grow, so the save is under way.
+// sent to the program once the file has begun to grow, so the save is under
+// way; with another thread that does not block it, as a toolkit's own, the
+// system may hand it to that thread instead.
 TEST_F(JournalTest, EndingSignalWaitsForTheRecordToBeWhole) {
     const std::string question(64 << 20, 'Q');
-    const std::string record = question + "\r\n\r\nI\r\n";
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(::strsignal(signal));
-        write_file("save.txt", kOldRecord);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            sigset_t just_this;
-            sigemptyset(&just_this);
-            sigaddset(&just_this, signal);
-            ::signal(signal, SIG_DFL);
-            ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
-            try {
-                append_reading("save.txt", question, "I");
-            } catch (...) {
-                ::_exit(EXIT_FAILURE);
+    const std::string record = question + "\r\n\r\n" + "I\r\n";
+    for (const bool other_thread : {false, true}) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            SCOPED_TRACE(std::string(::strsignal(signal)) +
+                         (other_thread ? ", another thread" : ""));
+            write_file("save.txt", kOldRecord);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                sigset_t just_this;
+                sigemptyset(&just_this);
+                sigaddset(&just_this, signal);
+                ::signal(signal, SIG_DFL);
+                ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
+                if (other_thread) {
+                    std::thread([] {
+                        for (;;) {
+                            ::pause();
+                        }
+                    }).detach();
+                }
+                try {
+                    append_reading("save.txt", question, "I");
+                } catch (...) {
+                    ::_exit(EXIT_FAILURE);
+                }
+                for (;;) {
+                    ::pause();  // for a signal that came after the save
+                }
             }
-            for (;;) {
-                ::pause();  // for a signal that came after the save
+            ASSERT_GT(pid, 0) << std::strerror(errno);
+            int status = 0;
+            pid_t ended = 0;
+            while (size_or_zero("save.txt") <= std::strlen(kOldRecord) &&
+                   (ended = ::waitpid(pid, &status, WNOHANG)) == 0) {
+                std::this_thread::yield();
             }
+            if (ended == 0) {
+                ::kill(pid, signal);
+                ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            }
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+                << "the child ended with status " << status;
+            expect_bytes("save.txt", kOldRecord + record);
         }
-        ASSERT_GT(pid, 0) << std::strerror(errno);
-        int status = 0;
-        pid_t ended = 0;
-        while (size_or_zero("save.txt") <= std::strlen(kOldRecord) &&
-               (ended = ::waitpid(pid, &status, WNOHANG)) == 0) {
-            std::this_thread::yield();
-        }
-        if (ended == 0) {
-            ::kill(pid, signal);
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        }
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
-            << "the child ended with status " << status;
-        expect_bytes("save.txt", kOldRecord + record);
     }
 }
 
