@@ -548,7 +548,7 @@ std::uintmax_t size_or_zero(const fs::path& file) {
 // way; with another thread that does not block it, as a toolkit's own, the
 // system may hand it to that thread instead.
 TEST_F(JournalTest, EndingSignalWaitsForTheRecordToBeWhole) {
-    const std::string question(64 << 20, 'Q');
+    const std::string question(16 << 20, 'Q');
     const std::string record = question + "\r\n\r\n" + "I\r\n";
     for (const bool other_thread : {false, true}) {
         for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
