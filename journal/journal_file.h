@@ -31,8 +31,9 @@ inline constexpr int kJournalPatienceSeconds = 5;
 
 // Appends one record to `file`, creating the file when it is missing. The name
 // is used as typed: no extension or directory is added, so a bare name refers
-// to the working directory. A name holding a NUL character is refused, and on
-// Windows so is a name that the system would take for a device or a stream.
+// to the working directory. An empty name is refused, as is one holding a NUL
+// or another control character, and on Windows one that the system would take
+// for a device or a stream.
 //
 // Each item of the record is written alone, with no line end of its own, so a
 // record is: the question, CR LF, CR LF, the interpretation, CR LF. The texts
@@ -44,8 +45,9 @@ inline constexpr int kJournalPatienceSeconds = 5;
 // same local file never interleave. Returns once the record is flushed to
 // storage; throws JournalError when opening, converting, writing, flushing or
 // closing fails, and when a pipe or terminal has not taken the whole record
-// within `patience`. Nothing stays open between saves, and no signal reaches
-// the caller.
+// within `patience` (Windows refuses pipes and devices at once). Nothing stays
+// open between saves. SIGPIPE and SIGXFSZ never reach the caller; SIGTERM,
+// SIGHUP and SIGINT reach it once the record is whole or undone.
 //
 // A failed save leaves a regular file as it found it: the part of the record
 // already written is cut off again and a file the save itself created is

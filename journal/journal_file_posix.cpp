@@ -6,12 +6,17 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <new>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "journal/error_words.h"
+#include "journal/journal_core.h"
 #include "journal/journal_file.h"
 #include "journal/journal_record.h"
 #include "journal/open_reason_posix.h"
@@ -25,62 +30,84 @@ using Clock = std::chrono::steady_clock;
     throw JournalError(visible_name(file.native()), std::move(reason));
 }
 
-std::string message_of(int error) { return std::system_category().message(error); }
+std::string message_of(int error) { return error_words(static_cast<unsigned long>(error)); }
 
-// Closes the descriptor on every way out. The destructor only runs when an
-// error is already being reported, so a second error from close is dropped
-// there rather than hiding the first.
-class OpenFile {
+// What a save holds back while it runs, from its first call to its undo.
+//
+// A write to a pipe whose reader has gone raises SIGPIPE, and one past the
+// file-size limit (ulimit -f) raises SIGXFSZ; by default each ends the
+// program, with every text typed, for a failure that the write's error
+// (EPIPE, EFBIG) reports on its own. These stay blocked, and one raised
+// meanwhile is taken off again; one already pending before is the caller's
+// and is left alone.
+//
+// SIGTERM, SIGHUP and SIGINT still end the program, but never in the middle
+// of a record: they stay blocked on this thread until the record is whole or
+// undone, and one that came meanwhile acts as the caller's mask is restored.
+// The system may hand one sent to the program to any thread that does not
+// block it (a toolkit's own, say), so where it would end the program there
+// it is only noted meanwhile, and raised again once the save is over.
+volatile sig_atomic_t noted_signal = 0;
+
+extern "C" void note_signal(int signal) { noted_signal = signal; }
+
+class SignalsHeld {
   public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
+    SignalsHeld() {
+        sigemptyset(&absorbed_);
+        for (const int signal : kAbsorbed) {
+            sigaddset(&absorbed_, signal);
         }
-    }
-
-    int descriptor() const { return descriptor_; }
-
-    // Gives close's error number, or 0. Never retried: the descriptor is
-    // released even when close fails, and a retry could close one that
-    // another part of the program has opened meanwhile.
-    int close() { return ::close(std::exchange(descriptor_, -1)) == 0 ? 0 : errno; }
-
-  private:
-    int descriptor_;
-};
-
-// A write to a pipe whose reader has gone raises SIGPIPE, which by default
-// ends the program. While this lives, SIGPIPE stays blocked on this thread;
-// one raised meanwhile is taken off again, so the caller never sees it and
-// the write's EPIPE alone reports the failure. One already pending before is
-// the caller's and is left alone.
-class SigpipeHeld {
-  public:
-    SigpipeHeld() {
-        sigemptyset(&sigpipe_);
-        sigaddset(&sigpipe_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &sigpipe_, &previous_);
+        sigset_t held = absorbed_;
+        for (const int signal : kDeferred) {
+            sigaddset(&held, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
         sigset_t pending;
-        was_pending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-    }
-    SigpipeHeld(const SigpipeHeld&) = delete;
-    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
-    ~SigpipeHeld() {
-        if (!was_pending_) {
-            const timespec now{};
-            while (sigtimedwait(&sigpipe_, nullptr, &now) < 0 && errno == EINTR) {
+        if (sigpending(&pending) == 0) {
+            for (const int signal : kAbsorbed) {
+                if (sigismember(&pending, signal) == 1) {
+                    sigdelset(&absorbed_, signal);
+                }
             }
         }
+        noted_signal = 0;
+        struct sigaction noting {};
+        noting.sa_handler = note_signal;
+        noting.sa_flags = SA_RESTART;
+        sigfillset(&noting.sa_mask);
+        for (std::size_t k = 0; k < std::size(kDeferred); ++k) {
+            struct sigaction& before = deferred_actions_[k];
+            noted_[k] = sigaction(kDeferred[k], nullptr, &before) == 0 &&
+                        (before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_DFL &&
+                        sigaction(kDeferred[k], &noting, nullptr) == 0;
+        }
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld() {
+        for (std::size_t k = 0; k < std::size(kDeferred); ++k) {
+            if (noted_[k]) {
+                sigaction(kDeferred[k], &deferred_actions_[k], nullptr);
+            }
+        }
+        const timespec now{};
+        while (sigtimedwait(&absorbed_, nullptr, &now) > 0 || errno == EINTR) {
+        }
         pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+        if (const int signal = noted_signal; signal != 0) {
+            ::raise(signal);
+        }
     }
 
   private:
-    sigset_t sigpipe_;
+    static constexpr int kAbsorbed[] = {SIGPIPE, SIGXFSZ};
+    static constexpr int kDeferred[] = {SIGTERM, SIGHUP, SIGINT};
+
+    sigset_t absorbed_;
     sigset_t previous_;
-    bool was_pending_ = false;
+    struct sigaction deferred_actions_[std::size(kDeferred)];
+    bool noted_[std::size(kDeferred)] = {};
 };
 
 constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -111,89 +138,14 @@ int open_for_appending(const std::filesystem::path& file, bool& created) {
     return ::open(file.c_str(), kOpenFlags | O_CREAT, 0666);
 }
 
-// Where this save's bytes went in a regular file, so that a failed save can
-// cut them off again. O_APPEND moves the offset to the end of the file before
-// each write, so the offset after a write, less the bytes it took, is where
-// that write began, wherever other programs' appends had moved the end.
-class RecordPlace {
-  public:
-    RecordPlace(int descriptor, bool created) : descriptor_(descriptor), created_(created) {}
-
-    // After each write that took `bytes` (more than none). A pipe or terminal
-    // has no offset to tell.
-    void wrote(std::size_t bytes) {
-        const off_t size = static_cast<off_t>(bytes);
-        const off_t after = traceable_ ? ::lseek(descriptor_, 0, SEEK_CUR) : -1;
-        if (after < 0) {
-            traceable_ = false;
-        } else if (written_ == 0) {
-            start_ = after - size;
-        } else if (after - size != end_) {
-            traceable_ = false;  // another program's append came between two parts
-        }
-        end_ = after;
-        written_ += bytes;
-    }
-
-    // Takes this save's bytes out of the file again, and its file away when
-    // the save created it. Only while the end of the file is still where this
-    // save's last write left it: whatever follows is another program's. (An
-    // append landing between that look and the cut, microseconds apart, would
-    // be lost; the system offers no cut that checks the end itself.) Gives
-    // what is left.
-    Leftover undo(const std::filesystem::path& file) {
-        const Leftover failed = written_ == 0 ? Leftover::Nothing : Leftover::Part;
-        if (!traceable_ || (written_ == 0 && !created_)) {
-            return failed;
-        }
-        struct stat status;
-        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_size != end_) {
-            return failed;
-        }
-        if (created_ && start_ == 0 && still_named_by(file, status) &&
-            ::unlink(file.c_str()) == 0) {
-            return Leftover::Removed;
-        }
-        if (written_ == 0) {
-            return Leftover::LeftEmpty;  // created, and could not be removed
-        }
-        while (::ftruncate(descriptor_, start_) != 0) {
-            if (errno != EINTR) {
-                return Leftover::Part;
-            }
-        }
-        // The cut should reach storage as the cut-off bytes may have; the file
-        // as seen is restored whether or not this succeeds.
-        ::fsync(descriptor_);
-        return created_ && start_ == 0 ? Leftover::LeftEmpty : Leftover::Restored;
-    }
-
-  private:
-    // The name may have been given to another file meanwhile.
-    static bool still_named_by(const std::filesystem::path& file, const struct stat& opened) {
-        struct stat named;
-        return ::lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-               named.st_ino == opened.st_ino;
-    }
-
-    int descriptor_;
-    bool created_;
-    bool traceable_ = true;  // until a write's place cannot be told
-    std::size_t written_ = 0;
-    off_t start_ = 0;  // where the first written byte went
-    off_t end_ = 0;    // just after the last one
-};
-
 // Waits until `descriptor` takes data again or reports why it cannot, but
 // never past `deadline`: a pipe nobody drains must not freeze the window.
 // Gives why the wait failed, or nothing.
-std::string wait_until_writable(int descriptor, Clock::time_point deadline,
-                                std::chrono::milliseconds patience) {
+std::string wait_until_writable(int descriptor, const Deadline& deadline) {
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.at - Clock::now());
         if (left.count() <= 0) {
-            return reasons::timed_out(patience);
+            return reasons::timed_out(deadline.patience);
         }
         pollfd request{descriptor, POLLOUT, 0};
         const int ready = ::poll(&request, 1, static_cast<int>(left.count()));
@@ -206,38 +158,105 @@ std::string wait_until_writable(int descriptor, Clock::time_point deadline,
     }
 }
 
-// Writes all of `bytes`, telling `place` where each part went; gives why it
-// could not, or nothing.
-std::string write_all(int descriptor, std::string_view bytes, RecordPlace& place,
-                      std::chrono::milliseconds patience) {
-    const SigpipeHeld held;
-    const Clock::time_point deadline = Clock::now() + patience;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written > 0) {
-            place.wrote(static_cast<std::size_t>(written));
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        } else if (written == 0) {
-            return std::string(reasons::kNothingWritten);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (std::string problem = wait_until_writable(descriptor, deadline, patience);
-                !problem.empty()) {
-                return problem;
-            }
-        } else if (errno != EINTR) {
-            return message_of(errno);
+// The journal as Linux opens, writes and undoes it.
+class PosixCalls final : public JournalCalls {
+  public:
+    explicit PosixCalls(const std::filesystem::path& file) : file_(file) {}
+    PosixCalls(const PosixCalls&) = delete;
+    PosixCalls& operator=(const PosixCalls&) = delete;
+    ~PosixCalls() override {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
         }
     }
-    return {};
-}
+
+    std::string open(bool& created) override {
+        descriptor_ = open_for_appending(file_, created);
+        return descriptor_ < 0 ? open_failure_reason(file_, errno) : std::string();
+    }
+
+    std::size_t write(std::string_view bytes, const Deadline& deadline,
+                      std::string& problem) override {
+        for (;;) {
+            const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+            if (written > 0) {
+                return static_cast<std::size_t>(written);
+            }
+            if (written == 0) {
+                return 0;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (problem = wait_until_writable(descriptor_, deadline); !problem.empty()) {
+                    return 0;
+                }
+            } else if (errno != EINTR) {
+                problem = message_of(errno);
+                return 0;
+            }
+        }
+    }
+
+    // O_APPEND moves the offset to the end of the file before each write, so
+    // the offset after a write is where that write ended, wherever other
+    // programs' appends had moved the end. A pipe or terminal has none.
+    std::optional<std::uint64_t> end_after(std::size_t) override {
+        const off_t after = ::lseek(descriptor_, 0, SEEK_CUR);
+        return after < 0 ? std::nullopt : std::optional<std::uint64_t>(after);
+    }
+
+    std::optional<std::uint64_t> size() override {
+        struct stat status;
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(status.st_size);
+    }
+
+    // A special file such as /dev/null or a pipe has no storage to flush and
+    // answers EINVAL; its bytes have already gone where that file sends them.
+    std::string flush() override {
+        return ::fsync(descriptor_) != 0 && errno != EINVAL ? message_of(errno) : std::string();
+    }
+
+    // The cut should reach storage as the cut-off bytes may have; the file
+    // as seen is restored whether or not the flush succeeds.
+    bool cut(std::uint64_t size) override {
+        while (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0) {
+            if (errno != EINTR) {
+                return false;
+            }
+        }
+        ::fsync(descriptor_);
+        return true;
+    }
+
+    // The name may have been given to another file meanwhile.
+    bool remove() override {
+        struct stat opened;
+        struct stat named;
+        return ::fstat(descriptor_, &opened) == 0 && ::lstat(file_.c_str(), &named) == 0 &&
+               named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+               ::unlink(file_.c_str()) == 0;
+    }
+
+    // Never retried: the descriptor is released even when close fails, and a
+    // retry could close one that another part of the program has opened
+    // meanwhile.
+    std::string close() override {
+        return ::close(std::exchange(descriptor_, -1)) == 0 ? std::string() : message_of(errno);
+    }
+
+  private:
+    const std::filesystem::path& file_;
+    int descriptor_ = -1;
+};
 
 }  // namespace
 
 void append_reading(const std::filesystem::path& file, std::string_view question,
                     std::string_view interpretation, std::chrono::milliseconds patience) {
-    // The system would stop reading the name at a NUL and save elsewhere.
-    if (file.native().find('\0') != std::string::npos) {
-        fail(file, std::string(reasons::kNulInName));
+    if (std::string refusal = name_refusal(file.native()); !refusal.empty()) {
+        fail(file, std::move(refusal));
     }
     std::string record;
     try {
@@ -245,29 +264,14 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     } catch (const std::bad_alloc&) {
         fail(file, message_of(ENOMEM));
     }
-
-    bool created = false;
-    OpenFile out(open_for_appending(file, created));
-    if (out.descriptor() < 0) {
-        fail(file, open_failure_reason(file, errno));
-    }
-    RecordPlace place(out.descriptor(), created);
-    std::string problem = write_all(out.descriptor(), record, place, patience);
-    // A special file such as /dev/null or a pipe has no storage to flush and
-    // answers EINVAL; its bytes have already gone where that file sends them.
-    // A flush that fails leaves it unknown whether the record reached storage,
-    // though the file shows it whole: it is cut off like a short write's part,
-    // so that the report holds and saving again gives one record, not two.
-    if (problem.empty() && ::fsync(out.descriptor()) != 0 && errno != EINVAL) {
-        problem = message_of(errno);
+    std::string problem;
+    {
+        const SignalsHeld held;
+        PosixCalls calls(file);
+        problem = save_record(calls, record, patience);
     }
     if (!problem.empty()) {
-        fail(file, reasons::with_leftover(problem, place.undo(file)));
-    }
-    // After the flush there is nothing left to cut through the descriptor
-    // that close has released.
-    if (const int error = out.close(); error != 0) {
-        fail(file, reasons::with_leftover(message_of(error), Leftover::Unknown));
+        fail(file, std::move(problem));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "journal/journal_record.h"
 
+#include <cstdio>
+#include <optional>
 #include <utility>
 
+#include "journal/error_words.h"
 #include "journal/journal_file.h"
 
 namespace veldrim {
@@ -38,6 +41,34 @@ std::string visible_name(std::string_view name) {
 
 namespace {
 
+std::optional<char32_t> first_control_character(std::string_view name) {
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (byte < 0x20 || byte == 0x7F) {
+            return byte;
+        }
+        // U+0080 to U+009F are C2 80 to C2 9F.
+        if (byte == 0xC2 && at + 1 < name.size()) {
+            const auto next = static_cast<unsigned char>(name[at + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                return next;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+struct ControlWords {
+    char32_t control;
+    std::string_view words;
+};
+
+constexpr ControlWords kControlWords[] = {
+    {0x09, "a tab"},
+    {0x0A, "a line break"},
+    {0x0D, "a carriage return"},
+};
+
 // Seconds as a person writes them: "5 seconds", "1 second", "0.25 seconds".
 std::string seconds_in_words(std::chrono::milliseconds span) {
     const long long milliseconds = span.count();
@@ -64,7 +95,47 @@ constexpr LeftoverWords kLeftoverWords[] = {
     {Leftover::Unknown, "The reading may have been written all the same"},
 };
 
+std::string control_in_name(char32_t control) {
+    std::string_view words = "a control character";
+    for (const ControlWords& row : kControlWords) {
+        if (row.control == control) {
+            words = row.words;
+        }
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(control));
+    return "The name holds " + std::string(words) + " (" + number +
+           "), which would become part of the file's name where no one could see it";
+}
+
 }  // namespace
+
+std::string name_refusal(std::string_view name) {
+    if (name.empty()) {
+        return std::string(reasons::kNoName);
+    }
+    if (name.find('\0') != std::string_view::npos) {
+        return std::string(reasons::kNulInName);
+    }
+    if (const auto control = first_control_character(name)) {
+        return control_in_name(*control);
+    }
+    return {};
+}
+
+char first_refused_by_drives(std::string_view part) {
+    const std::size_t at = part.find_first_of(":?*\"<>|");
+    return at == std::string_view::npos ? '\0' : part[at];
+}
+
+std::string reasons::refused_by_drive(char character) {
+    return "This drive does not allow the character \"" + std::string(1, character) +
+           "\" in a name";
+}
+
+std::string words::by_number(unsigned long code) {
+    return "The system reported error " + std::to_string(code);
+}
 
 std::string reasons::no_such_folder(char separator) {
     const std::string quoted = std::string("\"") + separator + "\"";

@@ -7,8 +7,9 @@
 namespace veldrim {
 
 // The reason to give when opening `file` for appending failed with `error`.
-// The system's own words fit most failures; some read wrong for the name
-// typed (a "/" at its end, a "~" at its start), and those are said plainly.
+// The error's own words fit most failures; some read wrong for the name
+// typed (a "/" at its end, a "~" at its start, a character the drive
+// refuses) or for where it points, and those are said plainly.
 std::string open_failure_reason(const std::filesystem::path& file, int error);
 
 }  // namespace veldrim

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "journal/error_words.h"
+#include "journal/journal_core.h"
 #include "journal/journal_record.h"
 #include "windows/win32_text.h"
 
@@ -117,20 +119,37 @@ std::string open_failure_reason(const std::filesystem::path& file, unsigned long
         const std::wstring bare = name.substr(0, name.find_last_not_of(L"\\/") + 1);
         const DWORD kind = GetFileAttributesW(bare.c_str());
         const DWORD why = GetLastError();
-        const char separator = static_cast<char>(name.back());
-        if (kind == INVALID_FILE_ATTRIBUTES &&
-            (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)) {
-            return reasons::no_such_folder(separator);
-        }
-        if (kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            return reasons::separator_after_a_file(separator);
+        const NameKind bare_kind =
+            kind != INVALID_FILE_ATTRIBUTES
+                ? ((kind & FILE_ATTRIBUTE_DIRECTORY) != 0 ? NameKind::Folder : NameKind::Other)
+            : why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND ? NameKind::Missing
+                                                                         : NameKind::Unknown;
+        if (std::string reason =
+                trailing_separator_reason(static_cast<char>(name.back()), bare_kind);
+            !reason.empty()) {
+            return reason;
         }
     }
     if (const DWORD kind = GetFileAttributesW(file.c_str());
         kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::string(reasons::kFolder);
     }
-    return system_reason(code);
+    const bool not_found =
+        code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND || code == ERROR_INVALID_DRIVE;
+    if (const std::size_t colon = drive_colon_at(name);
+        not_found && colon != std::wstring_view::npos && name[colon] == L':') {
+        const std::wstring root = name.substr(colon - 1, 2) + L"\\";
+        if (GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR) {
+            return "There is no drive " + std::string(1, char(upper(name[colon - 1]))) + ":";
+        }
+    }
+    if (code == ERROR_INVALID_NAME) {
+        if (const char refused = first_refused_by_drives(to_utf8(file.filename().native()));
+            refused != '\0') {
+            return reasons::refused_by_drive(refused);
+        }
+    }
+    return error_words(code);
 }
 
 }  // namespace veldrim

@@ -149,9 +149,11 @@ TEST_F(HandlersTest, FailedSaveWarnsAndKeepsEverything) {
         bool fail_reading;
         const char* report_start;
     } failures[] = {
-        {"a directory", "folder", false, "Could not save to \"\u2068folder\u2069\": "},
+        {"a directory", "folder", false, "Could not save to \"folder\": "},
         {"a missing directory", "no/such/dir/save.txt", false,
-         "Could not save to \"\u2068no/such/dir/save.txt\u2069\": "},
+         "Could not save to \"no/such/dir/save.txt\": "},
+        {"a name pasted with its line end", "notes.txt\n", false,
+         "Could not save to \"notes.txt<U+000A>\": The name holds a line break (U+000A)"},
         {"no memory", "save.txt", true,
          "The reading could not be saved: there is not enough memory."},
     };

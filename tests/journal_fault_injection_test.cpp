@@ -1,7 +1,8 @@
-// The journal's failure paths that no real file reliably takes: write, fsync,
-// close, ftruncate and unlink are wrapped at link time (--wrap) and operator
-// new is replaced, each failing only while a test has armed it around one save.
+// The shim of the journal's fault table on Linux: write, fsync, close,
+// ftruncate and unlink are wrapped at link time (--wrap) and operator new is
+// replaced, each failing only while a test has armed it around one save.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,25 +17,19 @@
 #include <string>
 
 #include "journal/journal_file.h"
+#include "tests/journal_fault_cases.h"
 #include "tests/journal_test_support.h"
 
 namespace {
 
-// What the wrapped calls do while armed; all zero is the real call alone.
+// The plan armed, with its failures as Linux's error numbers, and what the
+// save has done so far.
 struct Faults {
     bool armed = false;
-    std::optional<std::size_t> write_limit;  // bytes in all, after which write fails
-    int write_error = 0;                     // how: with this error, or 0 by returning 0
-    std::size_t write_chunk = 0;             // at most this many bytes a write, 0: any
-    int interrupted_writes = 0;              // writes that fail with EINTR first
-    std::string other_first;                 // another program appends this before the save
-    std::string other_between;               // and this just after the save's first write
-    int fsync_error = 0;                     // fsync fails with this, having done nothing
-    int close_error = 0;                     // close closes, then fails with this
-    int ftruncate_error = 0;                 // ftruncate fails with this, having done nothing
-    int unlink_error = 0;                    // unlink fails with this, having done nothing
-    std::optional<std::size_t> new_limit;    // larger allocations throw bad_alloc
-
+    veldrim::FaultPlan plan;
+    int write_error = 0;
+    int fsync_error = 0;
+    int close_error = 0;
     std::size_t written = 0;
     int closes = 0;
 };
@@ -76,41 +71,45 @@ ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
     if (!faults.armed) {
         return __real_write(descriptor, data, size);
     }
-    if (faults.interrupted_writes > 0) {
-        --faults.interrupted_writes;
+    if (faults.plan.interrupted_writes > 0) {
+        --faults.plan.interrupted_writes;
         errno = EINTR;
         return -1;
     }
-    append_as_another_program(descriptor, faults.other_first);
-    if (faults.write_limit) {
-        size = std::min(size, *faults.write_limit - faults.written);
+    append_as_another_program(descriptor, faults.plan.other_first);
+    if (faults.plan.write_limit) {
+        size = std::min(size, *faults.plan.write_limit - faults.written);
         if (size == 0) {
+            // As the system does for a write past the file-size limit.
+            if (faults.write_error == EFBIG) {
+                ::raise(SIGXFSZ);
+            }
             errno = faults.write_error;
             return faults.write_error == 0 ? 0 : -1;
         }
     }
-    if (faults.write_chunk != 0) {
-        size = std::min(size, faults.write_chunk);
+    if (faults.plan.write_chunk != 0) {
+        size = std::min(size, faults.plan.write_chunk);
     }
     const ssize_t written = __real_write(descriptor, data, size);
     if (written > 0) {
         faults.written += static_cast<std::size_t>(written);
-        append_as_another_program(descriptor, faults.other_between);
+        append_as_another_program(descriptor, faults.plan.other_between);
     }
     return written;
 }
 
 int __wrap_ftruncate(int descriptor, off_t length) {
-    if (faults.armed && faults.ftruncate_error != 0) {
-        errno = faults.ftruncate_error;
+    if (faults.armed && faults.plan.cut_fails) {
+        errno = EIO;
         return -1;
     }
     return __real_ftruncate(descriptor, length);
 }
 
 int __wrap_unlink(const char* name) {
-    if (faults.armed && faults.unlink_error != 0) {
-        errno = faults.unlink_error;
+    if (faults.armed && faults.plan.remove_fails) {
+        errno = EACCES;
         return -1;
     }
     return __real_unlink(name);
@@ -143,7 +142,7 @@ int __wrap_close(int descriptor) {
 namespace {
 
 void* allocate(std::size_t size) {
-    if (faults.armed && faults.new_limit && size > *faults.new_limit) {
+    if (faults.armed && faults.plan.new_limit && size > *faults.plan.new_limit) {
         return nullptr;
     }
     return std::malloc(size == 0 ? 1 : size);
@@ -170,181 +169,90 @@ void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(m
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace veldrim {
+
+int error_of(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            return 0;
+        case Failure::DiskFull:
+            return ENOSPC;
+        case Failure::DiskError:
+            return EIO;
+        case Failure::FileSizeLimit:
+            return EFBIG;
+    }
+    return 0;
+}
+
+void arm(const FaultPlan& plan) {
+    faults = Faults{};
+    faults.plan = plan;
+    faults.write_error = error_of(plan.write_failure);
+    faults.fsync_error = error_of(plan.flush_failure);
+    faults.close_error = error_of(plan.close_failure);
+    faults.armed = true;
+}
+
+void disarm() { faults.armed = false; }
+
+std::optional<int> journal_closes() { return faults.closes; }
+
 namespace {
 
 using namespace std::string_literals;
 
-// Arms the faults for one save and disarms them on every way out.
+INSTANTIATE_TEST_SUITE_P(Shared, JournalInjectedFaultTest,
+                         ::testing::ValuesIn(shared_fault_cases()),
+                         [](const ::testing::TestParamInfo<InjectedCase>& info) {
+                             return info.param.label;
+                         });
+
+// Linux's own: interrupted writes, memory, and another program's append
+// before the save, which Linux tells apart from the save's own bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Linux, JournalInjectedFaultTest,
+    ::testing::Values(InjectedCase{"InterruptedWrites", std::nullopt,
+                                   plan([](FaultPlan& f) { f.interrupted_writes = 2; }), "",
+                                   kRecord},
+                      InjectedCase{"MemoryCapTheRecordFitsUnder", std::nullopt,
+                                   plan([](FaultPlan& f) { f.new_limit = 1 << 20; }), "", kRecord},
+                      // The record begins after the other program's, which stays.
+                      InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld,
+                                   plan([](FaultPlan& f) {
+                                       part_then_full(f);
+                                       f.other_first = "Other\r\n";
+                                   }),
+                                   kDiskFull + std::string(kUnchanged), kOld + "Other\r\n"s},
+                      InjectedCase{"DiskFullAfterAnotherProgramsAppendToTheNewFile", std::nullopt,
+                                   plan([](FaultPlan& f) {
+                                       part_then_full(f);
+                                       f.other_first = "Other\r\n";
+                                   }),
+                                   kDiskFull + std::string(kUnchanged), "Other\r\n"}),
+    [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
+
+// Arms a plan for one save and disarms it on every way out.
 class Armed {
   public:
-    explicit Armed(const Faults& plan) {
-        faults = plan;
-        faults.armed = true;
-    }
+    explicit Armed(const FaultPlan& plan) { arm(plan); }
     Armed(const Armed&) = delete;
     Armed& operator=(const Armed&) = delete;
-    ~Armed() { faults.armed = false; }
+    ~Armed() { disarm(); }
 };
-
-constexpr const char* kRecord = "Question\r\n\r\nI\r\n";
-constexpr const char* kOld = "Old?\r\n\r\nOld\r\n";
-
-// What a failed save leaves, as the user reads it.
-constexpr const char* kUnchanged = ". The reading was not saved, and the file is unchanged";
-constexpr const char* kNoFile = ". The reading was not saved, and no file was left behind";
-constexpr const char* kPart = ". Part of the reading was written";
-
-struct InjectedCase {
-    const char* label;
-    std::optional<std::string> before;  // the journal's bytes, or none: no file yet
-    Faults plan;
-    std::string reason;                     // empty: the save succeeds
-    std::optional<std::string> file_holds;  // afterwards; none: no file
-    int closes = 1;                         // close is never retried
-};
-
-void PrintTo(const InjectedCase& c, std::ostream* out) { *out << c.label; }
-
-Faults plan(void (*set)(Faults&)) {
-    Faults f;
-    set(f);
-    return f;
-}
-
-// Five bytes of the record, then the disk is full.
-void part_then_full(Faults& f) {
-    f.write_limit = 5;
-    f.write_error = ENOSPC;
-}
-
-// The same, after another program has appended "Other\r\n" before the save
-// began, or between the save's part and the rest.
-void other_first_then_part_then_full(Faults& f) {
-    part_then_full(f);
-    f.other_first = "Other\r\n";
-}
-
-void part_then_other_then_full(Faults& f) {
-    part_then_full(f);
-    f.other_between = "Other\r\n";
-}
-
-class JournalInjectedFaultTest : public JournalTest,
-                                 public ::testing::WithParamInterface<InjectedCase> {};
-
-TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndLeavesTheFileAsItWas) {
-    const InjectedCase& c = GetParam();
-    if (c.before) {
-        write_file("save.txt", *c.before);
-    }
-    const long handles = open_handle_count();
-    std::optional<std::string> reason;
-    {
-        const Armed armed(c.plan);
-        try {
-            append_reading("save.txt", "Question", "I");
-        } catch (const JournalError& error) {
-            reason = error.what();
-        }
-    }
-    if (c.reason.empty()) {
-        EXPECT_EQ(reason, std::nullopt);
-    } else {
-        EXPECT_EQ(reason, "Could not save to \"save.txt\": " + c.reason);
-    }
-    EXPECT_EQ(faults.closes, c.closes);
-    EXPECT_EQ(open_handle_count(), handles);
-    if (c.file_holds) {
-        EXPECT_EQ(read_file("save.txt"), *c.file_holds);
-    } else {
-        EXPECT_FALSE(std::filesystem::exists("save.txt"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Injected, JournalInjectedFaultTest,
-    ::testing::Values(
-        InjectedCase{"ShortWrites", kOld, plan([](Faults& f) { f.write_chunk = 3; }), "",
-                     kOld + "Question\r\n\r\nI\r\n"s},
-        InjectedCase{"InterruptedWrites", std::nullopt,
-                     plan([](Faults& f) { f.interrupted_writes = 2; }), "", kRecord},
-        InjectedCase{"MemoryCapTheRecordFitsUnder", std::nullopt,
-                     plan([](Faults& f) { f.new_limit = 1 << 20; }), "", kRecord},
-        // Nothing was written to a file that was there: nothing to say about it.
-        InjectedCase{"WriteTakesNothing", kOld, plan([](Faults& f) { f.write_limit = 0; }),
-                     "The system wrote nothing and gave no reason", kOld},
-        InjectedCase{"WriteTakesNothingOfANewFile", std::nullopt,
-                     plan([](Faults& f) { f.write_limit = 0; }),
-                     "The system wrote nothing and gave no reason"s + kNoFile, std::nullopt},
-        InjectedCase{"WriteStopsPartWay", kOld, plan([](Faults& f) { f.write_limit = 5; }),
-                     "The system wrote nothing and gave no reason"s + kUnchanged, kOld},
-        InjectedCase{"DiskFullPartWay", kOld, plan(part_then_full),
-                     "No space left on device"s + kUnchanged, kOld},
-        InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
-                     "No space left on device"s + kNoFile, std::nullopt},
-        // An empty file that was there is the user's, and stays.
-        InjectedCase{"WriteTakesNothingOfAnEmptyFile", "",
-                     plan([](Faults& f) { f.write_limit = 0; }),
-                     "The system wrote nothing and gave no reason", ""},
-        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full),
-                     "No space left on device"s + kUnchanged, ""},
-        // The record begins after the other program's, which stays.
-        InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld,
-                     plan(other_first_then_part_then_full), "No space left on device"s + kUnchanged,
-                     kOld + "Other\r\n"s},
-        InjectedCase{"DiskFullAfterAnotherProgramsAppendToTheNewFile", std::nullopt,
-                     plan(other_first_then_part_then_full), "No space left on device"s + kUnchanged,
-                     "Other\r\n"},
-        // Cutting the record's part off would cut the other program's record.
-        InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld,
-                     plan(part_then_other_then_full), "No space left on device"s + kPart,
-                     kOld + "QuestOther\r\n"s},
-        InjectedCase{"DiskFullWithAnotherProgramsAppendBetweenInANewFile", std::nullopt,
-                     plan(part_then_other_then_full), "No space left on device"s + kPart,
-                     "QuestOther\r\n"},
-        InjectedCase{"DiskFullAndTheCutFails", kOld, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.ftruncate_error = EIO;
-                     }),
-                     "No space left on device"s + kPart, kOld + "Quest"s},
-        InjectedCase{"DiskFullAndTheNewFileCannotBeRemoved", std::nullopt, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.unlink_error = EACCES;
-                     }),
-                     "No space left on device. The reading was not saved; the file it made is "
-                     "left empty",
-                     ""},
-        // The record is whole in the file but perhaps not in storage.
-        InjectedCase{"FsyncFails", kOld, plan([](Faults& f) { f.fsync_error = EIO; }),
-                     "Input/output error"s + kUnchanged, kOld},
-        InjectedCase{"FsyncFailsForANewFile", std::nullopt,
-                     plan([](Faults& f) { f.fsync_error = EIO; }), "Input/output error"s + kNoFile,
-                     std::nullopt},
-        // Close comes after the flush stored the record, and leaves nothing to cut it through.
-        InjectedCase{"CloseFails", kOld, plan([](Faults& f) { f.close_error = ENOSPC; }),
-                     "No space left on device. The reading may have been written all the same",
-                     kOld + "Question\r\n\r\nI\r\n"s},
-        InjectedCase{"FsyncAndCloseFail", kOld, plan([](Faults& f) {
-                         f.fsync_error = EIO;
-                         f.close_error = ENOSPC;
-                     }),
-                     "Input/output error"s + kUnchanged, kOld}),
-    [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
 
 // The record is built before the file is opened, so running out of memory
 // there leaves no file behind.
 TEST_F(JournalTest, RecordTooLargeForMemoryIsReportedAsSuch) {
     const std::string question(2 << 20, 'Q');
-    faults.closes = 0;
     {
-        Faults plan;
+        FaultPlan plan;
         plan.new_limit = 1 << 20;
         const Armed armed(plan);
         try {
             append_reading("save.txt", question, "I");
             ADD_FAILURE() << "the save was reported as done";
         } catch (const JournalError& error) {
-            EXPECT_EQ(error.what(), "Could not save to \"save.txt\": Cannot allocate memory"s);
+            EXPECT_EQ(error.what(), "Could not save to \"save.txt\": There is not enough memory"s);
         }
     }
     EXPECT_EQ(faults.closes, 0);
@@ -356,7 +264,7 @@ TEST_F(JournalTest, NoMemoryForTheReportLetsBadAllocOut) {
     const std::string question(2 << 20, 'Q');
     bool escaped = false;
     {
-        Faults plan;
+        FaultPlan plan;
         plan.new_limit = 0;
         const Armed armed(plan);
         try {

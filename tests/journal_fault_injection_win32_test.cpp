@@ -1,7 +1,7 @@
-// The Windows journal's failure paths that no real file reliably takes: the
-// imports of WriteFile, FlushFileBuffers, SetFileInformationByHandle and
-// CloseHandle are wrapped at link time (--wrap), each failing only while a
-// test has armed it around one save.
+// The shim of the journal's fault table on Windows: the imports of
+// WriteFile, FlushFileBuffers, SetFileInformationByHandle and CloseHandle are
+// wrapped at link time (--wrap), each failing only while a test has armed it
+// around one save.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,25 +14,21 @@
 #include <string>
 
 #include "journal/journal_file.h"
+#include "tests/journal_fault_cases.h"
 #include "tests/journal_test_support.h"
 #include "windows/win32_text.h"
 
 namespace {
 
-// What the wrapped calls do while armed; all zero is the real call alone.
+// The plan armed, with its failures as Windows' error codes, and what the
+// save has written so far.
 struct Faults {
     bool armed = false;
-    std::optional<DWORD> write_limit;  // bytes in all, after which WriteFile fails
-    DWORD write_error = 0;             // how: with this error, or 0 by writing nothing
-    DWORD write_chunk = 0;             // at most this many bytes a write, 0: any
-    std::string other_first;           // another program appends this before the save
-    std::string other_between;         // and this just after the save's first write
-    DWORD flush_error = 0;             // FlushFileBuffers fails with this, having done nothing
-    bool cut_fails = false;            // setting the end of the file fails
-    bool remove_fails = false;         // marking the file for deletion fails
-    DWORD close_error = 0;             // CloseHandle closes, then fails with this
-
-    DWORD written = 0;
+    veldrim::FaultPlan plan;
+    DWORD write_error = 0;
+    DWORD flush_error = 0;
+    DWORD close_error = 0;
+    std::size_t written = 0;
 };
 
 Faults faults;
@@ -72,25 +68,23 @@ BOOL WINAPI write_file_faultily(HANDLE file, LPCVOID data, DWORD size, LPDWORD w
     if (!faults.armed) {
         return __real___imp_WriteFile(file, data, size, written, overlapped);
     }
-    append_as_another_program(faults.other_first);
-    if (faults.write_limit) {
-        size = std::min(size, *faults.write_limit - faults.written);
+    append_as_another_program(faults.plan.other_first);
+    if (faults.plan.write_limit) {
+        size = static_cast<DWORD>(
+            std::min<std::size_t>(size, *faults.plan.write_limit - faults.written));
         if (size == 0 && faults.write_error != 0) {
             SetLastError(faults.write_error);
             return FALSE;
         }
     }
-    if (faults.write_chunk != 0) {
-        size = std::min(size, faults.write_chunk);
+    if (faults.plan.write_chunk != 0) {
+        size = static_cast<DWORD>(std::min<std::size_t>(size, faults.plan.write_chunk));
     }
     const BOOL done = __real___imp_WriteFile(file, data, size, written, overlapped);
     const DWORD error = GetLastError();
-    // The journal's writes are overlapped; this waits for the one just started.
-    DWORD took = 0;
-    if ((done || error == ERROR_IO_PENDING) && GetOverlappedResult(file, overlapped, &took, TRUE) &&
-        took > 0) {
-        faults.written += took;
-        append_as_another_program(faults.other_between);
+    if (done && *written > 0) {
+        faults.written += *written;
+        append_as_another_program(faults.plan.other_between);
     }
     SetLastError(error);
     return done;
@@ -106,8 +100,8 @@ BOOL WINAPI flush_faultily(HANDLE file) {
 
 BOOL WINAPI set_information_faultily(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID data,
                                      DWORD size) {
-    if (faults.armed && ((kind == FileEndOfFileInfo && faults.cut_fails) ||
-                         (kind == FileDispositionInfo && faults.remove_fails))) {
+    if (faults.armed && ((kind == FileEndOfFileInfo && faults.plan.cut_fails) ||
+                         (kind == FileDispositionInfo && faults.plan.remove_fails))) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
@@ -134,144 +128,58 @@ decltype(&CloseHandle) __wrap___imp_CloseHandle = close_faultily;
 }
 
 namespace veldrim {
+
+DWORD error_of(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            return 0;
+        case Failure::DiskFull:
+            return ERROR_DISK_FULL;
+        case Failure::DiskError:
+            return ERROR_IO_DEVICE;
+        case Failure::FileSizeLimit:
+            return ERROR_FILE_TOO_LARGE;
+    }
+    return 0;
+}
+
+void arm(const FaultPlan& plan) {
+    faults = Faults{};
+    faults.plan = plan;
+    faults.write_error = error_of(plan.write_failure);
+    faults.flush_error = error_of(plan.flush_failure);
+    faults.close_error = error_of(plan.close_failure);
+    faults.armed = true;
+}
+
+void disarm() { faults.armed = false; }
+
+// The undo closes handles of its own, which the shim cannot tell apart.
+std::optional<int> journal_closes() { return std::nullopt; }
+
 namespace {
 
 using namespace std::string_literals;
 
-// Arms the faults for one save and disarms them on every way out.
-class Armed {
-  public:
-    explicit Armed(const Faults& plan) {
-        faults = plan;
-        faults.armed = true;
-    }
-    Armed(const Armed&) = delete;
-    Armed& operator=(const Armed&) = delete;
-    ~Armed() { faults.armed = false; }
-};
-
-constexpr const char* kOld = "Old?\r\n\r\nOld\r\n";
-
-// What a failed save leaves, as the user reads it.
-constexpr const char* kUnchanged = ". The reading was not saved, and the file is unchanged";
-constexpr const char* kNoFile = ". The reading was not saved, and no file was left behind";
-constexpr const char* kPart = ". Part of the reading was written";
-
-struct InjectedCase {
-    const char* label;
-    std::optional<std::string> before;  // the journal's bytes, or none: no file yet
-    Faults plan;
-    DWORD code;                             // whose wording begins the reason, 0: saved
-    std::string leftover;                   // and what follows it
-    std::optional<std::string> file_holds;  // afterwards; none: no file
-};
-
-void PrintTo(const InjectedCase& c, std::ostream* out) { *out << c.label; }
-
-Faults plan(void (*set)(Faults&)) {
-    Faults f;
-    set(f);
-    return f;
-}
-
-// Five bytes of the record, then the disk is full.
-void part_then_full(Faults& f) {
-    f.write_limit = 5;
-    f.write_error = ERROR_DISK_FULL;
-}
-
-class JournalInjectedFaultTest : public JournalTest,
-                                 public ::testing::WithParamInterface<InjectedCase> {};
-
-TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndLeavesTheFileAsItWas) {
-    const InjectedCase& c = GetParam();
-    if (c.before) {
-        write_file("save.txt", *c.before);
-    }
-    const long handles = open_handle_count();
-    std::optional<std::string> reason;
-    {
-        const Armed armed(c.plan);
-        try {
-            append_reading("save.txt", "Question", "I");
-        } catch (const JournalError& error) {
-            reason = error.reason();
-        }
-    }
-    if (c.code == 0) {
-        EXPECT_EQ(reason, std::nullopt);
-    } else {
-        EXPECT_EQ(reason, system_reason(c.code) + c.leftover);
-    }
-    EXPECT_EQ(open_handle_count(), handles);
-    if (c.file_holds) {
-        EXPECT_EQ(read_file("save.txt"), *c.file_holds);
-    } else {
-        EXPECT_FALSE(std::filesystem::exists("save.txt"));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Shared, JournalInjectedFaultTest,
+                         ::testing::ValuesIn(shared_fault_cases()),
+                         [](const ::testing::TestParamInfo<InjectedCase>& info) {
+                             return info.param.label;
+                         });
 
 // An append-only handle does not tell where its writes landed, so another
 // program's append anywhere between the save's opening and its failure
 // leaves the save's part in place.
-INSTANTIATE_TEST_SUITE_P(
-    Injected, JournalInjectedFaultTest,
-    ::testing::Values(
-        InjectedCase{"ShortWrites", kOld, plan([](Faults& f) { f.write_chunk = 3; }), 0, "",
-                     kOld + "Question\r\n\r\nI\r\n"s},
-        InjectedCase{"DiskFullAtOnce", kOld, plan([](Faults& f) {
-                         f.write_limit = 0;
-                         f.write_error = ERROR_DISK_FULL;
-                     }),
-                     ERROR_DISK_FULL, "", kOld},
-        InjectedCase{"DiskFullAtOnceForANewFile", std::nullopt, plan([](Faults& f) {
-                         f.write_limit = 0;
-                         f.write_error = ERROR_DISK_FULL;
-                     }),
-                     ERROR_DISK_FULL, kNoFile, std::nullopt},
-        InjectedCase{"DiskFullPartWay", kOld, plan(part_then_full), ERROR_DISK_FULL, kUnchanged,
-                     kOld},
-        InjectedCase{"DiskFullPartWayIntoANewFile", std::nullopt, plan(part_then_full),
-                     ERROR_DISK_FULL, kNoFile, std::nullopt},
-        // An empty file that was there is the user's, and stays.
-        InjectedCase{"DiskFullPartWayIntoAnEmptyFile", "", plan(part_then_full), ERROR_DISK_FULL,
-                     kUnchanged, ""},
-        InjectedCase{"DiskFullAfterAnotherProgramsAppend", kOld, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.other_first = "Other\r\n";
-                     }),
-                     ERROR_DISK_FULL, kPart, kOld + "Other\r\nQuest"s},
-        InjectedCase{"DiskFullWithAnotherProgramsAppendBetween", kOld, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.other_between = "Other\r\n";
-                     }),
-                     ERROR_DISK_FULL, kPart, kOld + "QuestOther\r\n"s},
-        InjectedCase{"DiskFullAndTheCutFails", kOld, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.cut_fails = true;
-                     }),
-                     ERROR_DISK_FULL, kPart, kOld + "Quest"s},
-        InjectedCase{"DiskFullAndTheNewFileCannotBeRemoved", std::nullopt, plan([](Faults& f) {
-                         part_then_full(f);
-                         f.remove_fails = true;
-                     }),
-                     ERROR_DISK_FULL, ". The reading was not saved; the file it made is left empty",
-                     ""},
-        // The record is whole in the file but perhaps not in storage.
-        InjectedCase{"FlushFails", kOld, plan([](Faults& f) { f.flush_error = ERROR_IO_DEVICE; }),
-                     ERROR_IO_DEVICE, kUnchanged, kOld},
-        InjectedCase{"FlushFailsForANewFile", std::nullopt,
-                     plan([](Faults& f) { f.flush_error = ERROR_IO_DEVICE; }), ERROR_IO_DEVICE,
-                     kNoFile, std::nullopt},
-        InjectedCase{"CloseFails", kOld, plan([](Faults& f) { f.close_error = ERROR_DISK_FULL; }),
-                     ERROR_DISK_FULL, ". The reading may have been written all the same",
-                     kOld + "Question\r\n\r\nI\r\n"s},
-        InjectedCase{"FlushAndCloseFail", std::nullopt, plan([](Faults& f) {
-                         f.flush_error = ERROR_IO_DEVICE;
-                         f.close_error = ERROR_DISK_FULL;
-                     }),
-                     ERROR_IO_DEVICE, kNoFile, std::nullopt}),
-    [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Windows, JournalInjectedFaultTest,
+                         ::testing::Values(InjectedCase{
+                             "DiskFullAfterAnotherProgramsAppend", kOld, plan([](FaultPlan& f) {
+                                 part_then_full(f);
+                                 f.other_first = "Other\r\n";
+                             }),
+                             kDiskFull + std::string(kPart), kOld + "Other\r\nQuest"s}),
+                         [](const ::testing::TestParamInfo<InjectedCase>& info) {
+                             return info.param.label;
+                         });
 
 }  // namespace
 }  // namespace veldrim

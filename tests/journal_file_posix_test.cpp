@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -17,12 +18,15 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "journal/error_words.h"
 #include "journal/journal_file.h"
+#include "journal/open_reason_posix.h"
 #include "tests/journal_test_support.h"
 
 namespace veldrim {
@@ -181,12 +185,15 @@ TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
-        FaultCase{"EmptyName", "", "No such file or directory"},
-        FaultCase{"MissingDirectory", "no/such/dir/save.txt", "No such file or directory"},
+        FaultCase{"EmptyName", "", "Type a name for the journal file"},
+        FaultCase{"MissingDirectory", "no/such/dir/save.txt",
+                  "A folder in the name does not exist"},
         // Read-only to root as well.
-        FaultCase{"KernelSetting", "/proc/sys/kernel/osrelease", "Permission denied"},
-        FaultCase{"ReadOnlyFile", "locked.txt", "Permission denied", 1, true},
-        FaultCase{"FullDisk", "/dev/full", "No space left on device"},
+        FaultCase{"KernelSetting", "/proc/sys/kernel/osrelease",
+                  "This user may not write to that file or folder"},
+        FaultCase{"ReadOnlyFile", "locked.txt", "This user may not write to that file or folder", 1,
+                  true},
+        FaultCase{"FullDisk", "/dev/full", "The disk is full"},
         FaultCase{"FifoNobodyReads", "unread", "No program is reading from it"},
         // More than a pipe holds, so that the save waits on the reader.
         FaultCase{"FifoNeverRead", "stalled",
@@ -209,14 +216,81 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FileAsAFolder", "locked.txt/inside.txt",
                   "A part of the name before a \"/\" is a file, not a folder"},
         // Kept as typed: a shell's shorthand means nothing to the system.
-        FaultCase{"HomeShorthand", "~/save.txt",
-                  "No such file or directory. \"~\" does not stand for the home folder here: "
-                  "type the full path"},
-        FaultCase{"OtherHomeShorthand", "~root/save.txt",
-                  "No such file or directory. \"~\" does not stand for the home folder here: "
-                  "type the full path"},
-        FaultCase{"TildeInsideTheName", "no~/save.txt", "No such file or directory"}),
+        FaultCase{
+            "HomeShorthand", "~/save.txt",
+            "A folder in the name does not exist. \"~\" does not stand for the home folder here: "
+            "type the full path"},
+        FaultCase{
+            "OtherHomeShorthand", "~root/save.txt",
+            "A folder in the name does not exist. \"~\" does not stand for the home folder here: "
+            "type the full path"},
+        FaultCase{"TildeInsideTheName", "no~/save.txt", "A folder in the name does not exist"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
+
+// The reasons are the program's own words, whatever the locale: never the
+// system's text, which Qt's setlocale would translate.
+TEST(JournalErrorWordsTest, EachCodeHasTheProgramsWords) {
+    const struct {
+        int code;
+        const char* words;
+    } cases[] = {
+        {ENOSPC, "The disk is full"},
+        {EDQUOT, "The user's share of the disk is used up"},
+        {EROFS, "The disk is read-only"},
+        {EACCES, "This user may not write to that file or folder"},
+        {EIO, "The disk reported an error while writing"},
+        {EFBIG, "The file would pass this system's file-size limit"},
+        {ESTALE, "The network folder stopped answering"},
+        {12345, "The system reported error 12345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(error_words(static_cast<unsigned long>(c.code)), c.words);
+    }
+}
+
+// A file system such as FAT, exFAT or NTFS refuses some characters in a
+// name, which Linux reports as a missing file or a request not valid; the
+// report names the character when the folder is there.
+TEST_F(JournalTest, CharacterADriveRefusesIsNamed) {
+    fs::create_directory("folder");
+    const struct {
+        const char* name;
+        int code;
+        const char* reason;
+    } cases[] = {
+        {"a:b.txt", EINVAL, "This drive does not allow the character \":\" in a name"},
+        {"folder/what?.txt", ENOENT, "This drive does not allow the character \"?\" in a name"},
+        {"folder/a|b\"c<d>*", ENOENT, "This drive does not allow the character \"|\" in a name"},
+        {"no/such/a*b", ENOENT, "A folder in the name does not exist"},
+        {"plain.txt", EINVAL, "The system does not accept this name"},
+        {"folder/plain.txt", ENOENT, "A folder in the name does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(open_failure_reason(c.name, c.code), c.reason);
+    }
+}
+
+// The program stands in its folder even after it is removed; a relative
+// name then has nowhere to go.
+TEST_F(JournalTest, WorkingFolderRemovedIsSaidSo) {
+    const fs::path here = fs::current_path();
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(here / "gone");
+    for (const char* name : {"save.txt", "sub/save.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            append_reading(name, "Q", "I");
+            ADD_FAILURE() << "the save was reported as done";
+        } catch (const JournalError& error) {
+            EXPECT_EQ(error.reason(), "The folder the program was started in no longer exists");
+        }
+    }
+    append_reading(here / "save.txt", "Q", "I");
+    EXPECT_EQ(read_file(here / "save.txt"), "Q\r\n\r\nI\r\n");
+}
 
 // How the caller has set SIGPIPE up before a save whose reader goes away.
 struct SignalCase {
@@ -290,8 +364,9 @@ TEST_P(JournalSigpipeTest, ReaderLeavingMidSaveIsAnOrdinaryFailure) {
         append_reading("pipe", std::string(4 << 20, 'Q'), "I");  // more than a pipe holds
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
-        EXPECT_EQ(error.what(),
-                  "Could not save to \"pipe\": Broken pipe. Part of the reading was written"s);
+        EXPECT_EQ(
+            error.what(),
+            "Could not save to \"pipe\": The program reading from it stopped reading. Part of the reading was written"s);
     }
     leaving_reader.join();
     ::close(holder);
@@ -351,7 +426,7 @@ TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.reason(),
-                  "No space left on device. The reading was not saved, and the file is "
+                  "The disk is full. The reading was not saved, and the file is "
                   "unchanged");
     }
     expect_bytes("small/save.txt", journal);
@@ -372,11 +447,153 @@ TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.reason(),
-                  "No space left on device. The reading was not saved, and no file was left "
+                  "The disk is full. The reading was not saved, and no file was left "
                   "behind");
     }
     EXPECT_EQ(names_in("small"), std::vector<fs::path>{"filler"});
     expect_bytes("small/filler", filled);
+}
+
+// How a child process that ran `body` ended, and what it wrote to its pipe.
+struct ChildEnd {
+    int status = 0;
+    std::string said;
+};
+
+ChildEnd run_in_child(const std::function<std::string()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return {-1, std::strerror(errno)};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        const std::string said = body();
+        const bool written = ::write(out[1], said.data(), said.size()) == ssize_t(said.size());
+        ::_exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    ::close(out[1]);
+    ChildEnd end;
+    end.said = drain(out[0], std::string::npos);
+    ::close(out[0]);
+    if (pid < 0 || ::waitpid(pid, &end.status, 0) != pid) {
+        return {-1, "fork or waitpid failed"};
+    }
+    return end;
+}
+
+struct SizeLimitCase {
+    const char* label;
+    std::optional<std::string> before;  // none: no file yet
+    rlim_t limit;                       // bytes a file may reach
+    std::string reason;
+    std::optional<std::string> file_holds;  // afterwards; none: no file
+};
+
+constexpr const char* kOldRecord = "Old?\r\n\r\nOld\r\n";  // 13 bytes
+constexpr const char* kSizeLimit = "The file would pass this system's file-size limit";
+
+// A file-size limit (ulimit -f, LimitFSIZE) that the record would pass: the
+// system raises SIGXFSZ, which by default ends the program, and fails the
+// write. The program lives on and the journal is as it was. Each case runs
+// in a child, whose limit goes with it.
+TEST_F(JournalTest, FileSizeLimitIsAnOrdinaryFailure) {
+    const SizeLimitCase cases[] = {
+        {"already at the limit", kOldRecord, 13, kSizeLimit, kOldRecord},
+        {"part of the record fits", kOldRecord, 18,
+         kSizeLimit + ". The reading was not saved, and the file is unchanged"s, kOldRecord},
+        {"a new file, nothing fits", std::nullopt, 0,
+         kSizeLimit + ". The reading was not saved, and no file was left behind"s, std::nullopt},
+        {"a new file, part fits", std::nullopt, 5,
+         kSizeLimit + ". The reading was not saved, and no file was left behind"s, std::nullopt},
+    };
+    for (const SizeLimitCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove("save.txt");
+        if (c.before) {
+            write_file("save.txt", *c.before);
+        }
+        const ChildEnd end = run_in_child([&c]() -> std::string {
+            const rlimit limit{c.limit, c.limit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::signal(SIGXFSZ, SIG_DFL) == SIG_ERR) {
+                return "(no limit set)";
+            }
+            try {
+                append_reading("save.txt", "Question", "I");
+            } catch (const JournalError& error) {
+                return error.reason();
+            }
+            return "(saved)";
+        });
+        EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == EXIT_SUCCESS)
+            << "the child ended with status " << end.status;
+        EXPECT_EQ(end.said, c.reason);
+        if (c.file_holds) {
+            EXPECT_EQ(read_file("save.txt"), *c.file_holds);
+        } else {
+            EXPECT_FALSE(fs::exists("save.txt"));
+        }
+    }
+}
+
+std::uintmax_t size_or_zero(const fs::path& file) {
+    std::error_code unused;
+    const std::uintmax_t size = fs::file_size(file, unused);
+    return size == static_cast<std::uintmax_t>(-1) ? 0 : size;
+}
+
+// A logout, a shutdown or a Ctrl+C while a large record is being written
+// still ends the program, but only once the record is whole. The signal is
+// sent to the program once the file has begun to grow, so the save is under
+// way; with another thread that does not block it, as a toolkit's own, the
+// system may hand it to that thread instead.
+TEST_F(JournalTest, EndingSignalWaitsForTheRecordToBeWhole) {
+    const std::string question(16 << 20, 'Q');
+    const std::string record = question + "\r\n\r\n" + "I\r\n";
+    for (const bool other_thread : {false, true}) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            SCOPED_TRACE(std::string(::strsignal(signal)) +
+                         (other_thread ? ", another thread" : ""));
+            write_file("save.txt", kOldRecord);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                sigset_t just_this;
+                sigemptyset(&just_this);
+                sigaddset(&just_this, signal);
+                ::signal(signal, SIG_DFL);
+                ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
+                if (other_thread) {
+                    std::thread([] {
+                        for (;;) {
+                            ::pause();
+                        }
+                    }).detach();
+                }
+                try {
+                    append_reading("save.txt", question, "I");
+                } catch (...) {
+                    ::_exit(EXIT_FAILURE);
+                }
+                for (;;) {
+                    ::pause();  // for a signal that came after the save
+                }
+            }
+            ASSERT_GT(pid, 0) << std::strerror(errno);
+            int status = 0;
+            pid_t ended = 0;
+            while (size_or_zero("save.txt") <= std::strlen(kOldRecord) &&
+                   (ended = ::waitpid(pid, &status, WNOHANG)) == 0) {
+                std::this_thread::yield();
+            }
+            if (ended == 0) {
+                ::kill(pid, signal);
+                ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            }
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+                << "the child ended with status " << status;
+            expect_bytes("save.txt", kOldRecord + record);
+        }
+    }
 }
 
 [[noreturn]] void append_records(int writer, int gate) {

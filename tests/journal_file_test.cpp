@@ -92,34 +92,83 @@ TEST_F(JournalTest, MultiMegabyteQuestionArrivesWhole) {
     EXPECT_TRUE(contents == expected);
 }
 
+struct RefusedNameCase {
+    const char* label;
+    std::string name;  // UTF-8
+    std::string shown;
+    std::string reason;
+};
+
+constexpr const char* kNul = "The name holds a NUL character";
+
+std::string control(const char* words, const char* code) {
+    return "The name holds "s + words + " (" + code +
+           "), which would become part of the file's name where no one could see it";
+}
+
 // The system reads a name only up to its first NUL: "abc\0def.txt" would
-// otherwise land in "abc".
-TEST_F(JournalTest, RefusesANameHoldingNul) {
-    for (const std::string& name : {"abc\0def.txt"s, "\0"s, "save.txt\0"s}) {
-        SCOPED_TRACE(name.size());
+// otherwise land in "abc". A control character would be kept in the name
+// unseen, as a name pasted with its line end would be. Nothing is made.
+TEST_F(JournalTest, RefusesANameHoldingAControlCharacter) {
+    const RefusedNameCase cases[] = {
+        {"NUL inside", "abc\0def.txt"s, "abc\\0def.txt", kNul},
+        {"NUL alone", "\0"s, "\\0", kNul},
+        {"NUL at the end", "save.txt\0"s, "save.txt\\0", kNul},
+        {"NUL before a line break", "a\n\0"s, "a\n\\0", kNul},
+        {"pasted with its line end", "notes.txt\n", "notes.txt\n",
+         control("a line break", "U+000A")},
+        {"with a CR LF", "notes.txt\r\n", "notes.txt\r\n", control("a carriage return", "U+000D")},
+        {"tab", "my\tnotes.txt", "my\tnotes.txt", control("a tab", "U+0009")},
+        {"escape", "\x1b[31mred.txt", "\x1b[31mred.txt", control("a control character", "U+001B")},
+        {"unit separator", "a\x1f", "a\x1f", control("a control character", "U+001F")},
+        {"delete", "a\x7f.txt", "a\x7f.txt", control("a control character", "U+007F")},
+        {"first C1", "a\xc2\x80.txt", "a\xc2\x80.txt", control("a control character", "U+0080")},
+        {"next line", "a\xc2\x85.txt", "a\xc2\x85.txt", control("a control character", "U+0085")},
+        {"last C1", "\xc2\x9f", "\xc2\x9f", control("a control character", "U+009F")},
+        {"in a folder's name", "fold\ner/save.txt", "fold\ner/save.txt",
+         control("a line break", "U+000A")},
+    };
+    for (const RefusedNameCase& c : cases) {
+        SCOPED_TRACE(c.label);
         const auto before = snapshot(".");
         try {
-            append_reading(fs::path(name), "Q", "I");
+            append_reading(fs::path(std::u8string(c.name.begin(), c.name.end())), "Q", "I");
             ADD_FAILURE() << "the save was reported as done";
         } catch (const JournalError& error) {
-            std::string shown = name;
-            for (std::size_t at = shown.find('\0'); at != std::string::npos;
-                 at = shown.find('\0', at + 2)) {
-                shown.replace(at, 1, "\\0");
-            }
-            EXPECT_EQ(error.file_name(), shown);
-            EXPECT_EQ(error.reason(), "The name holds a NUL character");
+            EXPECT_EQ(error.file_name(), c.shown);
+            EXPECT_EQ(error.reason(), c.reason);
         }
         EXPECT_EQ(snapshot("."), before);
     }
 }
 
-TEST(JournalErrorTest, KeepsTheNameAndTheReasonApart) {
-    const JournalError error("d\xc3\xa9j\xc3\xa0/save.txt", "Permission denied");
-    EXPECT_EQ(error.file_name(), "d\xc3\xa9j\xc3\xa0/save.txt");
-    EXPECT_EQ(error.reason(), "Permission denied");
-    EXPECT_STREQ(error.what(),
-                 "Could not save to \"d\xc3\xa9j\xc3\xa0/save.txt\": Permission denied");
+// Next to the controls, and taken for a file name like any other.
+TEST_F(JournalTest, NamesBesideTheControlsAreFiles) {
+    for (const char* name : {"space .txt", "tilde~", "\xc2\xa0no-break space", "\xc2\xa1"}) {
+        SCOPED_TRACE(name);
+        const std::string utf8 = name;
+        const fs::path file(std::u8string(utf8.begin(), utf8.end()));
+        append_reading(file, "Q", "I");
+        EXPECT_EQ(read_file(file), "Q\r\n\r\nI\r\n");
+    }
+}
+
+// The window shows the name and the reason apart; what() joins them.
+TEST_F(JournalTest, FailedSaveKeepsTheNameAndTheReasonApart) {
+    const std::string name = "d\xc3\xa9j\xc3\xa0/save.txt\n";
+    try {
+        append_reading(fs::path(std::u8string(name.begin(), name.end())), "Q", "I");
+        ADD_FAILURE() << "the save was reported as done";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.file_name(), "d\xc3\xa9j\xc3\xa0/save.txt\n");
+        EXPECT_EQ(error.reason(),
+                  "The name holds a line break (U+000A), which would become part of the file's "
+                  "name where no one could see it");
+        EXPECT_STREQ(error.what(),
+                     "Could not save to \"d\xc3\xa9j\xc3\xa0/save.txt\n\": The name holds a line "
+                     "break (U+000A), which would become part of the file's name where no one "
+                     "could see it");
+    }
 }
 
 // The patience as the report words it.

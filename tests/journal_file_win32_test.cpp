@@ -42,26 +42,30 @@ TEST_F(JournalTest, WritesBytesAsTheyAreWithCrLfUntouched) {
 
 struct CodePageCase {
     const char* label;
-    std::string question;         // UTF-8
-    std::string interpretation;   // UTF-8
-    std::string record_in_1252;   // the record as code page 1252 holds it
-    std::string refused_in_1252;  // or why code page 1252 cannot hold it
+    unsigned code_page;          // the ANSI code page the save meets
+    std::string question;        // UTF-8
+    std::string interpretation;  // UTF-8
+    std::string stored;          // the record in that code page, unless
+    std::string refused = {};    // why the code page cannot hold it
 };
 
 void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.label; }
 
-class JournalCodePageTest : public JournalTest,
-                            public ::testing::WithParamInterface<CodePageCase> {};
+class JournalCodePageTest : public JournalTest, public ::testing::WithParamInterface<CodePageCase> {
+  protected:
+    void TearDown() override {
+        use_ansi_code_page(0);
+        JournalTest::TearDown();
+    }
+};
 
-// Texts arrive as UTF-8 and are stored in the ANSI code page. A character the
-// code page lacks is refused, never stored as a stand-in such as "?", and the
-// reason names the first such character and the text that holds it.
+// Texts arrive as UTF-8 and are stored in the ANSI code page, whichever the
+// system has. A character the code page lacks is refused, never stored as a
+// stand-in such as "?", and the reason names the first such character and
+// the text that holds it.
 TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
     const CodePageCase& c = GetParam();
-    const UINT code_page = GetACP();
-    if (code_page != 1252 && code_page != CP_UTF8) {
-        GTEST_SKIP() << "the cases are written for code pages 1252 and UTF-8, not " << code_page;
-    }
+    use_ansi_code_page(c.code_page);
     write_file("save.txt", "Old\r\n");
     std::string reason = "(saved)";
     try {
@@ -69,15 +73,11 @@ TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
     } catch (const JournalError& error) {
         reason = error.reason();
     }
-    if (code_page == CP_UTF8) {
+    if (c.refused.empty()) {
         EXPECT_EQ(reason, "(saved)");
-        EXPECT_EQ(read_file("save.txt"),
-                  "Old\r\n" + c.question + "\r\n\r\n" + c.interpretation + "\r\n");
-    } else if (c.refused_in_1252.empty()) {
-        EXPECT_EQ(reason, "(saved)");
-        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.record_in_1252);
+        EXPECT_EQ(read_file("save.txt"), "Old\r\n" + c.stored);
     } else {
-        EXPECT_EQ(reason, c.refused_in_1252);
+        EXPECT_EQ(reason, c.refused);
         EXPECT_EQ(read_file("save.txt"), "Old\r\n");
     }
 }
@@ -85,33 +85,70 @@ TEST_P(JournalCodePageTest, StoresTheTextInTheAnsiCodePage) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, JournalCodePageTest,
     ::testing::Values(
-        CodePageCase{"Ascii", "Will I travel?", "I", "Will I travel?\r\n\r\nI\r\n", ""},
-        CodePageCase{"EAcute", "caf\xc3\xa9?", "\xc3\xa9", "caf\xe9?\r\n\r\n\xe9\r\n", ""},
-        CodePageCase{"EuroSign", "\xe2\x82\xac 5", "I", "\x80 5\r\n\r\nI\r\n", ""},
-        CodePageCase{"ODoubleAcute", "Gy\xc5\x91r?", "I", "",
+        CodePageCase{"Ascii", 1252, "Will I travel?", "I", "Will I travel?\r\n\r\nI\r\n"},
+        CodePageCase{"EAcute", 1252, "caf\xc3\xa9?", "\xc3\xa9", "caf\xe9?\r\n\r\n\xe9\r\n"},
+        CodePageCase{"EuroSign", 1252, "\xe2\x82\xac 5", "I", "\x80 5\r\n\r\nI\r\n"},
+        CodePageCase{"ODoubleAcute", 1252, "Gy\xc5\x91r?", "I", "",
                      "The question holds \"\xc5\x91\" (U+0151), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"CjkIdeograph", "\xe4\xb8\x80", "I", "",
+        CodePageCase{"CjkIdeograph", 1252, "\xe4\xb8\x80", "I", "",
                      "The question holds \"\xe4\xb8\x80\" (U+4E00), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"FirstOfSeveral", "caf\xc3\xa9 \xce\xa9 \xe4\xb8\x80", "I", "",
+        CodePageCase{"FirstOfSeveral", 1252, "caf\xc3\xa9 \xce\xa9 \xe4\xb8\x80", "I", "",
                      "The question holds \"\xce\xa9\" (U+03A9), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"BeyondSixteenBits", "a\xf0\x9f\x98\x80", "I", "",
+        CodePageCase{"BeyondSixteenBits", 1252, "a\xf0\x9f\x98\x80", "I", "",
                      "The question holds \"\xf0\x9f\x98\x80\" (U+1F600), which code page 1252 "
                      "cannot store"},
-        CodePageCase{"Invisible",
+        CodePageCase{"Invisible", 1252,
                      "a\xe2\x80\x8b"
                      "b",
                      "I", "",
                      "The question holds \"\xe2\x80\x8b\" (U+200B), which code page 1252 cannot "
                      "store"},
-        CodePageCase{"InTheInterpretation", "caf\xc3\xa9?", "KEYWORDS\r\n\xce\xa9", "",
+        CodePageCase{"InTheInterpretation", 1252, "caf\xc3\xa9?", "KEYWORDS\r\n\xce\xa9", "",
                      "The interpretation holds \"\xce\xa9\" (U+03A9), which code page 1252 "
                      "cannot store"},
-        CodePageCase{"InBoth", "\xe4\xb8\x80", "\xce\xa9", "",
+        CodePageCase{"InBoth", 1252, "\xe4\xb8\x80", "\xce\xa9", "",
                      "The question holds \"\xe4\xb8\x80\" (U+4E00), which code page 1252 cannot "
-                     "store"}),
+                     "store"},
+        // UTF-8 as the code page stores every character as it came.
+        CodePageCase{"Utf8", CP_UTF8, "caf\xc3\xa9 \xe4\xb8\x80 \xf0\x9f\x98\x80", "\xce\xa9",
+                     "caf\xc3\xa9 \xe4\xb8\x80 \xf0\x9f\x98\x80\r\n\r\n\xce\xa9\r\n"},
+        // Japanese: lead and trail bytes, and trail bytes that are a
+        // backslash's, 0x5C, on their own.
+        CodePageCase{"ShiftJis", 932, "\xe6\x97\xa5\xe6\x9c\xac\xe3\x82\xbd\xe8\xa1\xa8?", "I",
+                     "\x93\xfa\x96\x7b\x83\x5c\x95\x5c?\r\n\r\nI\r\n"},
+        CodePageCase{"ShiftJisLacksTheEuro", 932, "\xe6\x97\xa5", "\xe2\x82\xac", "",
+                     "The interpretation holds \"\xe2\x82\xac\" (U+20AC), which code page 932 "
+                     "cannot store"},
+        CodePageCase{"ShiftJisLacksHangul", 932, "\xed\x95\x9c", "I", "",
+                     "The question holds \"\xed\x95\x9c\" (U+D55C), which code page 932 cannot "
+                     "store"},
+        CodePageCase{"SimplifiedChinese", 936, "\xe4\xb8\xad\xe6\x96\x87", "I",
+                     "\xd6\xd0\xce\xc4\r\n\r\nI\r\n"},
+        CodePageCase{"SimplifiedChineseLacksThai", 936, "\xe4\xb8\xad\xe0\xb8\x81", "I", "",
+                     "The question holds \"\xe0\xb8\x81\" (U+0E01), which code page 936 cannot "
+                     "store"},
+        CodePageCase{"Cyrillic", 1251, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "I",
+                     "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\r\nI\r\n"},
+        CodePageCase{"CyrillicLacksEAcute", 1251, "caf\xc3\xa9", "I", "",
+                     "The question holds \"\xc3\xa9\" (U+00E9), which code page 1251 cannot "
+                     "store"},
+        CodePageCase{"Greek", 1253, "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1", "I",
+                     "\xd9\xec\xdd\xe3\xe1\r\n\r\nI\r\n"},
+        CodePageCase{"GreekLacksCyrillic", 1253, "\xd0\x96", "I", "",
+                     "The question holds \"\xd0\x96\" (U+0416), which code page 1253 cannot "
+                     "store"},
+        CodePageCase{"Turkish", 1254, "\xc4\x9e\xc4\xb1\xc5\x9f", "I", "\xd0\xfd\xfe\r\n\r\nI\r\n"},
+        CodePageCase{"TurkishLacksOmega", 1254, "\xce\xa9", "I", "",
+                     "The question holds \"\xce\xa9\" (U+03A9), which code page 1254 cannot "
+                     "store"},
+        CodePageCase{"Hebrew", 1255, "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "I",
+                     "\xf9\xec\xe5\xed\r\n\r\nI\r\n"},
+        CodePageCase{"HebrewLacksEAcute", 1255, "\xd7\xa9", "caf\xc3\xa9", "",
+                     "The interpretation holds \"\xc3\xa9\" (U+00E9), which code page 1255 "
+                     "cannot store"}),
     [](const ::testing::TestParamInfo<CodePageCase>& info) { return info.param.label; });
 
 TEST_F(JournalTest, RefusesTextThatIsNotUtf8) {
@@ -122,8 +159,7 @@ TEST_F(JournalTest, RefusesTextThatIsNotUtf8) {
 struct FaultCase {
     const char* label;
     std::wstring file;
-    DWORD code;                    // the system's reason, unless
-    const char* reason = nullptr;  // the program's own
+    const char* reason;
     bool needs_read_only_enforced = false;
 };
 
@@ -165,7 +201,7 @@ TEST_P(JournalFaultTest, ReportsTheReasonAndChangesNothing) {
         ADD_FAILURE() << "the save was reported as done";
     } catch (const JournalError& error) {
         EXPECT_EQ(error.file_name(), to_utf8(c.file));
-        EXPECT_EQ(error.reason(), c.reason ? c.reason : system_reason(c.code));
+        EXPECT_EQ(error.reason(), c.reason);
     }
     EXPECT_EQ(open_handle_count(), handles);
     EXPECT_EQ(snapshot(c.file), before);
@@ -179,74 +215,82 @@ constexpr const char* kTooLong = "The name is too long for Windows";
 INSTANTIATE_TEST_SUITE_P(
     Faults, JournalFaultTest,
     ::testing::Values(
-        FaultCase{"EmptyName", L"", ERROR_PATH_NOT_FOUND},
+        FaultCase{"EmptyName", L"", "Type a name for the journal file"},
         // The system answers that access is denied, or that the path is
         // not found; what is wrong differs with what the name holds.
-        FaultCase{"Directory", L"folder", 0, "It is a folder, not a file"},
-        FaultCase{"DirectoryWithBackslash", L"folder\\", 0, "It is a folder, not a file"},
-        FaultCase{"DirectoryWithSlash", L"folder/", 0, "It is a folder, not a file"},
-        FaultCase{"DriveRoot", L"C:\\", 0, "It is a folder, not a file"},
-        FaultCase{"NothingOfThatNameWithBackslash", L"newdir\\", 0,
+        FaultCase{"Directory", L"folder", "It is a folder, not a file"},
+        FaultCase{"DirectoryWithBackslash", L"folder\\", "It is a folder, not a file"},
+        FaultCase{"DirectoryWithSlash", L"folder/", "It is a folder, not a file"},
+        FaultCase{"DriveRoot", L"C:\\", "It is a folder, not a file"},
+        FaultCase{"NothingOfThatNameWithBackslash", L"newdir\\",
                   "A name ending in \"\\\" names a folder, and there is no folder of that "
                   "name; leave out the \"\\\" to save to a new file"},
-        FaultCase{"NothingOfThatNameWithSlash", L"newdir/", 0,
+        FaultCase{"NothingOfThatNameWithSlash", L"newdir/",
                   "A name ending in \"/\" names a folder, and there is no folder of that name; "
                   "leave out the \"/\" to save to a new file"},
-        FaultCase{"FileWithBackslash", L"locked.txt\\", 0,
+        FaultCase{"FileWithBackslash", L"locked.txt\\",
                   "The \"\\\" at the end asks for a folder, but this name is a file's; leave "
                   "out the \"\\\" to add to that file"},
-        FaultCase{"MissingDirectory", L"no\\such\\dir\\save.txt", ERROR_PATH_NOT_FOUND},
-        FaultCase{"ReadOnlyFile", L"locked.txt", ERROR_ACCESS_DENIED, nullptr, true},
-        FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none", ERROR_FILE_NOT_FOUND},
+        FaultCase{"MissingDirectory", L"no\\such\\dir\\save.txt",
+                  "A folder in the name does not exist"},
+        FaultCase{"ReadOnlyFile", L"locked.txt", "This user may not write to that file or folder",
+                  true},
+        FaultCase{"PipeNobodyServes", L"\\\\.\\pipe\\veldrim-journal-none",
+                  "Nothing goes by that name"},
+        // NTFS and FAT refuse these in a name.
+        FaultCase{"QuestionMark", L"what?.txt",
+                  "This drive does not allow the character \"?\" in a name"},
+        FaultCase{"Bar", L"folder\\a|b.txt",
+                  "This drive does not allow the character \"|\" in a name"},
         // A part longer than the file system holds.
-        FaultCase{"PartTooLong", std::wstring(300, L'a') + L".txt", 0, kTooLong},
-        FaultCase{"PartTooLongInAFolder", L"folder\\" + std::wstring(256, L'a'), 0, kTooLong},
+        FaultCase{"PartTooLong", std::wstring(300, L'a') + L".txt", kTooLong},
+        FaultCase{"PartTooLongInAFolder", L"folder\\" + std::wstring(256, L'a'), kTooLong},
         // What Windows would send to a device, or into a file's hidden stream.
-        FaultCase{"Nul", L"NUL", 0,
+        FaultCase{"Nul", L"NUL",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"NulWithExtension", L"nul.txt", 0,
+        FaultCase{"NulWithExtension", L"nul.txt",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"Com1", L"COM1", 0,
+        FaultCase{"Com1", L"COM1",
                   "Windows keeps the name COM1 for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"AuxWithExtension", L"Aux.txt", 0,
+        FaultCase{"AuxWithExtension", L"Aux.txt",
                   "Windows keeps the name AUX for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"ConWithTrailingSpace", L"con ", 0,
+        FaultCase{"ConWithTrailingSpace", L"con ",
                   "Windows keeps the name CON for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"PrnWithTrailingDots", L"prn..", 0,
+        FaultCase{"PrnWithTrailingDots", L"prn..",
                   "Windows keeps the name PRN for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"SpaceBeforeTheExtension", L"nul .txt", 0,
+        FaultCase{"SpaceBeforeTheExtension", L"nul .txt",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"Lpt9WithTwoExtensions", L"lPt9.tar.gz", 0,
+        FaultCase{"Lpt9WithTwoExtensions", L"lPt9.tar.gz",
                   "Windows keeps the name LPT9 for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"ComSuperscriptOne", L"COM\u00b9", 0,
+        FaultCase{"ComSuperscriptOne", L"COM\u00b9",
                   "Windows keeps the name COM\xc2\xb9 for a device, with any extension, so the "
                   "text would not reach a file"},
-        FaultCase{"LptSuperscriptThree", L"lpt\u00b3.log", 0,
+        FaultCase{"LptSuperscriptThree", L"lpt\u00b3.log",
                   "Windows keeps the name LPT\xc2\xb3 for a device, with any extension, so the "
                   "text would not reach a file"},
-        FaultCase{"DeviceInAFolder", L"folder\\nul.txt", 0,
+        FaultCase{"DeviceInAFolder", L"folder\\nul.txt",
                   "Windows keeps the name NUL for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"DeviceAfterASlash", L"folder/Com3", 0,
+        FaultCase{"DeviceAfterASlash", L"folder/Com3",
                   "Windows keeps the name COM3 for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"DeviceAfterADrive", L"C:aux", 0,
+        FaultCase{"DeviceAfterADrive", L"C:aux",
                   "Windows keeps the name AUX for a device, with any extension, so the text "
                   "would not reach a file"},
-        FaultCase{"HiddenStream", L"notes.txt:hidden", 0, kStream},
-        FaultCase{"StreamOfTheFileItself", L"locked.txt::$DATA", 0, kStream},
-        FaultCase{"StreamAfterADrive", L"C:\\notes.txt:hidden", 0, kStream},
-        FaultCase{"StreamAfterALongPathsPrefix", L"\\\\?\\C:\\notes.txt:hidden", 0, kStream},
-        FaultCase{"ColonFirst", L":notes", 0, kStream},
-        FaultCase{"ColonAfterADigit", L"1:\\notes.txt", 0, kStream}),
+        FaultCase{"HiddenStream", L"notes.txt:hidden", kStream},
+        FaultCase{"StreamOfTheFileItself", L"locked.txt::$DATA", kStream},
+        FaultCase{"StreamAfterADrive", L"C:\\notes.txt:hidden", kStream},
+        FaultCase{"StreamAfterALongPathsPrefix", L"\\\\?\\C:\\notes.txt:hidden", kStream},
+        FaultCase{"ColonFirst", L":notes", kStream},
+        FaultCase{"ColonAfterADigit", L"1:\\notes.txt", kStream}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.label; });
 
 // Names close to a device's or a drive's that Windows takes for plain files.
@@ -275,13 +319,31 @@ TEST_F(JournalTest, NameTooLongIsSaidSo) {
         {"path not found", long_name, ERROR_PATH_NOT_FOUND, kTooLong},
         {"invalid name", long_name, ERROR_INVALID_NAME, kTooLong},
         {"short, path not found", L"no\\save.txt", ERROR_PATH_NOT_FOUND,
-         system_reason(ERROR_PATH_NOT_FOUND)},
+         "A folder in the name does not exist"},
         {"long, but refused for another reason", long_name, ERROR_ACCESS_DENIED,
-         system_reason(ERROR_ACCESS_DENIED)},
+         "This user may not write to that file or folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(open_failure_reason(c.name, c.code), c.reason);
+    }
+}
+
+// "Q:\x.txt" where there is no drive Q:, which the system calls a path not
+// found.
+TEST_F(JournalTest, MissingDriveIsNamed) {
+    const DWORD drives = GetLogicalDrives();
+    char letter = 0;
+    for (char candidate = 'Z'; candidate >= 'D' && letter == 0; --candidate) {
+        if ((drives & (1u << (candidate - 'A'))) == 0) {
+            letter = candidate;
+        }
+    }
+    ASSERT_NE(letter, 0) << "every drive letter is taken";
+    for (const std::string& name : {std::string(1, letter) + ":\\x.txt",
+                                    std::string(1, char(letter + 'a' - 'A')) + ":x.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(reason_of_save(to_wide(name), "Q"), "There is no drive "s + letter + ":");
     }
 }
 
@@ -310,9 +372,8 @@ TEST_F(JournalSmallDiskTest, RecordThatDoesNotFitLeavesTheJournalAsItWas) {
     const fs::path file = disk_ / "save.txt";
     write_file(file, journal);
     ASSERT_EQ(read_file(file).size(), 40'011u);
-    EXPECT_EQ(
-        reason_of_save(file, accented(40'000)),
-        system_reason(ERROR_DISK_FULL) + ". The reading was not saved, and the file is unchanged");
+    EXPECT_EQ(reason_of_save(file, accented(40'000)),
+              "The disk is full. The reading was not saved, and the file is unchanged");
     expect_bytes(file, journal);
     EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"save.txt"});
 
@@ -327,8 +388,7 @@ TEST_F(JournalSmallDiskTest, NewFileOnAFullDiskIsNotLeftBehind) {
     const std::string filled = read_file(disk_ / "filler");
     ASSERT_LT(filled.size(), filler.size()) << "the disk did not fill";
     EXPECT_EQ(reason_of_save(disk_ / "new.txt", "Q"),
-              system_reason(ERROR_DISK_FULL) +
-                  ". The reading was not saved, and no file was left behind");
+              "The disk is full. The reading was not saved, and no file was left behind");
     EXPECT_EQ(names_in(disk_), std::vector<fs::path>{"filler"});
     expect_bytes(disk_ / "filler", filled);
 }

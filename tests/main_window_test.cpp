@@ -475,11 +475,11 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
         QTest::newRow("full device") << "/dev/full"
-                                     << "No space left on device";
+                                     << "The disk is full";
         QTest::newRow("a directory") << "folder"
                                      << "It is a folder, not a file";
         QTest::newRow("missing directory") << "no/such/dir/save.txt"
-                                           << "No such file or directory";
+                                           << "A folder in the name does not exist";
     }
 
     void failed_save_warns_and_keeps_everything() {
@@ -531,7 +531,7 @@ class MainWindowTest : public QObject {
         });
         control<QLineEdit>("sav")->setText(QString(20000, 'n'));
         QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
-        QVERIFY(text.endsWith("File name too long"));
+        QVERIFY(text.endsWith("The name is too long for this system"));
         QVERIFY(text.size() < 200);
         QVERIFY2(window->screen()->availableGeometry().contains(box_frame),
                  qPrintable(QString("box %1x%2").arg(box_frame.width()).arg(box_frame.height())));
@@ -741,15 +741,21 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // The name is used as the box holds it: a pasted line break stays LF.
+    // The name is used as the box holds it: a pasted line break stays LF, and
+    // the journal refuses a name holding one, naming it, rather than make a
+    // file whose name shows none.
     void file_name_is_used_as_pasted() {
         QGuiApplication::clipboard()->setText("line1\nline2.txt");
         auto* sav = control<QLineEdit>("sav");
         sav->clear();
         QTest::keyClick(sav, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(control<QPushButton>("sv"), Qt::LeftButton);
-        QVERIFY(shown.isEmpty());
-        QCOMPARE(QDir().entryList(QDir::Files), QStringList("line1\nline2.txt"));
+        QCOMPARE(sav->text(), QString("line1\nline2.txt"));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains("\"line1<U+000A>line2.txt\"") &&
+                     shown[0].text.contains("a line break (U+000A)"),
+                 qPrintable(shown[0].text));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     }
 
     // A paste or a drop inserts text alone, its line breaks the box's own:

@@ -18,18 +18,24 @@ std::string repeated(std::string_view text, int times) {
 }
 
 std::string report(std::string_view shown_name, std::string_view reason) {
+    return "Could not save to \"" + std::string(shown_name) + "\": " + std::string(reason);
+}
+
+std::string isolated_report(std::string_view shown_name, std::string_view reason) {
     return "Could not save to \"\u2068" + std::string(shown_name) +
            "\u2069\": " + std::string(reason);
 }
 
-// The name stands isolated, so that no character of it can reorder the
-// sentence, and every character that would break or reorder lines shows as
-// its code; all else, right-to-left letters included, shows as itself.
-TEST(SaveFailureText, NamesStandIsolatedWithTheirControlsShownAsCodes) {
+// Every character that would break or reorder lines shows as its code; all
+// else, right-to-left letters included, shows as itself. A name holding
+// right-to-left letters stands isolated, so that they cannot reorder the
+// sentence; any other name stands alone.
+TEST(SaveFailureText, NamesShowTheirControlsAsCodes) {
     const struct {
         const char* label;
         std::string name;
         std::string shown;
+        bool isolated = false;
     } cases[] = {
         {"plain", "save.txt", "save.txt"},
         {"right-to-left override", "nodir/photo\u202Egpj.txt", "nodir/photo<U+202E>gpj.txt"},
@@ -41,9 +47,17 @@ TEST(SaveFailureText, NamesStandIsolatedWithTheirControlsShownAsCodes) {
         {"separators, embeddings, overrides", "\u2028\u2029\u202A\u202B\u202C\u202D\u202E",
          "<U+2028><U+2029><U+202A><U+202B><U+202C><U+202D><U+202E>"},
         {"isolates", "\u2066\u2067\u2068\u2069", "<U+2066><U+2067><U+2068><U+2069>"},
-        {"their neighbours", "\u0020\u007E\u00A0\u061B\u200D\u2027\u202F\u2065\u206A",
-         "\u0020\u007E\u00A0\u061B\u200D\u2027\u202F\u2065\u206A"},
-        {"right-to-left letters", "\u05E9\u05DC\u05D5\u05DD.txt", "\u05E9\u05DC\u05D5\u05DD.txt"},
+        {"their neighbours", "\u0020\u007E\u00A0\u200D\u2027\u202F\u2065\u206A",
+         "\u0020\u007E\u00A0\u200D\u2027\u202F\u2065\u206A"},
+        {"hebrew letters", "\u05E9\u05DC\u05D5\u05DD.txt", "\u05E9\u05DC\u05D5\u05DD.txt", true},
+        {"an arabic folder", "\u0645\u0644\u0641/save.txt", "\u0645\u0644\u0641/save.txt", true},
+        {"arabic semicolon", "a\u061Bb", "a\u061Bb", true},
+        {"presentation forms", "\uFB1D\uFDFF\uFE70\uFEFC", "\uFB1D\uFDFF\uFE70\uFEFC", true},
+        {"outside the basic plane, right to left", "\U00010800\U0001E900", "\U00010800\U0001E900",
+         true},
+        {"an override beside hebrew", "\u202E\u05D0", "<U+202E>\u05D0", true},
+        {"just outside the right-to-left ranges", "\u058F\u0900\uFB1C\uFF00\U000107FF",
+         "\u058F\u0900\uFB1C\uFF00\U000107FF"},
         {"outside the basic plane", "\U0001F600\U0010FFFD", "\U0001F600\U0010FFFD"},
         {"stray and cut bytes",
          "a\xFF"
@@ -55,8 +69,9 @@ TEST(SaveFailureText, NamesStandIsolatedWithTheirControlsShownAsCodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(texts::save_failure_text(c.name, "No such file or directory"),
-                  report(c.shown, "No such file or directory"));
+        EXPECT_EQ(texts::save_failure_text(c.name, "A folder in the name does not exist"),
+                  (c.isolated ? isolated_report : report)(c.shown,
+                                                          "A folder in the name does not exist"));
     }
 }
 
@@ -84,8 +99,9 @@ TEST(SaveFailureText, LongNamesAreShortenedAndTheReasonKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string text = texts::save_failure_text(c.name, "File name too long");
-        EXPECT_EQ(text, report(c.shown, "File name too long"));
+        const std::string text =
+            texts::save_failure_text(c.name, "The name is too long for this system");
+        EXPECT_EQ(text, report(c.shown, "The name is too long for this system"));
         EXPECT_TRUE(whole_utf8(text));
     }
 }

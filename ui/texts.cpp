@@ -79,6 +79,31 @@ std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t at) {
     return {c, length};
 }
 
+// Letters written right to left, which would reorder the sentence around a
+// name that holds them: Hebrew, Arabic, Syriac, Thaana, N'Ko and their
+// neighbours, their presentation forms, and the historic scripts of the
+// supplementary planes that run right to left.
+constexpr std::array<CodeRange, 5> kRightToLeft = {{
+    {0x0590, 0x08FF},
+    {0xFB1D, 0xFDFF},
+    {0xFE70, 0xFEFF},
+    {0x10800, 0x10FFF},
+    {0x1E800, 0x1EFFF},
+}};
+
+bool holds_right_to_left(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [c, length] = decode(text, at);
+        for (const CodeRange& range : kRightToLeft) {
+            if (c >= range.first && c <= range.last) {
+                return true;
+            }
+        }
+        at += length;
+    }
+    return false;
+}
+
 // One character of the name as the report shows it, and how many
 // characters that takes on the screen.
 struct Shown {
@@ -144,11 +169,15 @@ std::string_view contact_line() { return VELDRIM_CONTACT_LINE; }
 
 std::string register_text() { return std::string(62, ' ') + std::string(contact_line()); }
 
-// The name stands in an isolate, so that whatever direction its own letters
-// take, the sentence around it keeps its order.
+// A name holding right-to-left letters stands in an isolate, so that the
+// sentence around it keeps its order. Any other name stands alone: its
+// controls already show as codes, and some systems draw the isolate's two
+// marks as boxes.
 std::string save_failure_text(std::string_view file_name, std::string_view reason) {
-    return "Could not save to \"\u2068" + shown_name(file_name) +
-           "\u2069\": " + std::string(reason);
+    const std::string shown = shown_name(file_name);
+    const bool isolated = holds_right_to_left(shown);
+    return "Could not save to \"" + std::string(isolated ? "\u2068" : "") + shown +
+           std::string(isolated ? "\u2069" : "") + "\": " + std::string(reason);
 }
 
 }  // namespace veldrim::texts

@@ -26,10 +26,11 @@ std::string_view contact_line();
 std::string register_text();
 
 // What a failed save reports: the file's name and the reason, which is
-// always shown whole. Both are UTF-8. The name stands isolated from the
-// sentence, its control and bidirectional formatting characters shown as
-// their codes (<U+000A>), shortened to its first and last characters when
-// too long to read in a message box.
+// always shown whole. Both are UTF-8. The name's control and bidirectional
+// formatting characters are shown as their codes (<U+000A>), and a name
+// holding right-to-left letters stands isolated from the sentence; the name
+// is shortened to its first and last characters when too long to read in a
+// message box.
 std::string save_failure_text(std::string_view file_name, std::string_view reason);
 
 // A failed save's report when there is no memory to compose it.

@@ -2,14 +2,10 @@
 
 #include <windows.h>
 
-#include <memory>
-
 namespace veldrim {
 namespace {
 
-struct LocalFreer {
-    void operator()(wchar_t* text) const { LocalFree(text); }
-};
+unsigned chosen_code_page = 0;
 
 }  // namespace
 
@@ -36,24 +32,8 @@ std::wstring to_wide(std::string_view utf8) {
     return wide;
 }
 
-std::string system_reason(unsigned long code) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0) {
-        return "Error " + std::to_string(code);
-    }
-    const std::unique_ptr<wchar_t, LocalFreer> owned(text);
-    std::wstring_view reason(text, length);
-    while (!reason.empty() &&
-           (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L' ')) {
-        reason.remove_suffix(1);
-    }
-    if (!reason.empty() && reason.back() == L'.') {
-        reason.remove_suffix(1);
-    }
-    return to_utf8(reason);
-}
+unsigned ansi_code_page() { return chosen_code_page != 0 ? chosen_code_page : GetACP(); }
+
+void use_ansi_code_page(unsigned code_page) { chosen_code_page = code_page; }
 
 }  // namespace veldrim

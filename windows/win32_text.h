@@ -11,8 +11,11 @@ namespace veldrim {
 std::string to_utf8(std::wstring_view wide);
 std::wstring to_wide(std::string_view utf8);
 
-// The system's wording for an error code, in UTF-8, without the line end and
-// closing period it comes with, so that it reads like the program's own reasons.
-std::string system_reason(unsigned long code);
+// The system's ANSI code page (GetACP), the journal's 8-bit encoding.
+unsigned ansi_code_page();
+
+// Makes ansi_code_page() give `code_page` instead, or the system's again for
+// 0: the journal's tests run in the code pages wine was not set up in.
+void use_ansi_code_page(unsigned code_page);
 
 }  // namespace veldrim
