@@ -510,6 +510,124 @@ TEST_F(WindowTest, CaptionsAreBoldThirteenAndAHalfPointsTheRestTheMessageFont) {
     }
 }
 
+// --- A desktop set to bigger text --------------------------------------------
+
+// The caption of `control` in its own font: its extent, and the font's metrics.
+SIZE caption_extent(HWND control, TEXTMETRICW& metrics) {
+    const std::wstring caption = window_text(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return extent;
+}
+
+struct MessageFont {
+    const char* case_name;
+    int height;  // pixels at 96 dots per inch
+    bool while_open;
+    bool captions_keep_it;
+};
+
+// The desktop's message font at another height for the test's length, set
+// before the window is made or while it is open. A desktop where the user
+// made text bigger gives it so.
+class WindowWithMessageFont : public WindowTest, public testing::WithParamInterface<MessageFont> {
+  protected:
+    void SetUp() override {
+        desktop_.cbSize = sizeof desktop_;
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof desktop_, &desktop_, 0));
+        saved_ = true;
+        if (!GetParam().while_open) {
+            set_message_font();
+        }
+        WindowTest::SetUp();
+        if (GetParam().while_open) {
+            set_message_font();
+            SendMessageW(main(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+            pump();
+        }
+    }
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        if (saved_) {
+            SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof desktop_, &desktop_, 0);
+        }
+    }
+
+    void set_message_font() {
+        NONCLIENTMETRICSW metrics = desktop_;
+        metrics.lfMessageFont.lfHeight =
+            -MulDiv(GetParam().height, static_cast<int>(GetDpiForSystem()), 96);
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    }
+
+    NONCLIENTMETRICSW desktop_{};
+    bool saved_ = false;
+};
+
+TEST_P(WindowWithMessageFont, OptionAndFrameCaptionsFitTheirBoxesAndTheBoxesKeepTheFont) {
+    const int dpi = static_cast<int>(GetDpiForWindow(main()));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                           static_cast<UINT>(dpi)));
+    const LONG message = -MulDiv(GetParam().height, dpi, 96);
+    ASSERT_EQ(metrics.lfMessageFont.lfHeight, message) << "the desktop took no new font";
+    for (const char* name : {"quest", "interp", "sav"}) {
+        EXPECT_EQ(font_of(control(name)).lfHeight, message) << name;
+    }
+    const LONG captions = font_of(option(1)).lfHeight;
+    std::cout << "message font " << message << " px, captions " << captions << " px at " << dpi
+              << " dots per inch\n";
+    if (GetParam().captions_keep_it) {
+        EXPECT_EQ(captions, message);
+    } else {
+        EXPECT_GT(captions, message) << "not stepped down";
+        // Stepped down only as far as the widest caption needs.
+        EXPECT_LE(captions, -MulDiv(11, dpi, 96));
+    }
+
+    // Each option's caption right of its 13-pixel mark, as wide as the button
+    // itself says it needs, and its letters within the button's height.
+    for (const layout::Option& o : layout::kOptions) {
+        SCOPED_TRACE(std::string(o.caption));
+        HWND button = option(o.index);
+        EXPECT_EQ(font_of(button).lfHeight, captions);
+        RECT box{};
+        GetClientRect(button, &box);
+        TEXTMETRICW font{};
+        const SIZE extent = caption_extent(button, font);
+        EXPECT_LE(MulDiv(13, dpi, 96) + extent.cx, box.right);
+        SIZE ideal{};
+        ASSERT_TRUE(SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+        EXPECT_LE(ideal.cx, box.right);
+        EXPECT_LE(font.tmHeight - font.tmInternalLeading, box.bottom);
+    }
+    // The frame's between its insets of 7 pixels, its letters above the
+    // buttons.
+    HWND frame = control("which");
+    EXPECT_EQ(font_of(frame).lfHeight, captions);
+    RECT box{};
+    GetClientRect(frame, &box);
+    TEXTMETRICW font{};
+    EXPECT_LE(caption_extent(frame, font).cx + 2 * MulDiv(7, dpi, 96), box.right);
+    EXPECT_LE(font.tmAscent,
+              place_in_client(main(), option(1)).top - place_in_client(main(), frame).top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, WindowWithMessageFont,
+                         testing::Values(MessageFont{"Of12Pixels", 12, false, true},
+                                         MessageFont{"Of15Pixels", 15, false, false},
+                                         MessageFont{"Of20Pixels", 20, false, false},
+                                         MessageFont{"Of20PixelsSetWhileOpen", 20, true, false}),
+                         [](const auto& info) { return std::string(info.param.case_name); });
+
 // --- Texts and focus on opening ----------------------------------------------
 
 TEST_F(WindowTest, OpensWithItsCaptionsTheDefaultFileNameAndTheFocusInTheQuestion) {

@@ -145,8 +145,13 @@ HMENU menu_bar() {
     return bar;
 }
 
+// The frame's caption, like the option buttons', takes the message font at a
+// size that fits; the boxes keep the desktop's size.
 HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
-    return control.font == layout::Font::Bold ? fonts.bold() : fonts.message();
+    if (control.font == layout::Font::Bold) {
+        return fonts.bold();
+    }
+    return control.kind == layout::Kind::Frame ? fonts.captions() : fonts.message();
 }
 
 }  // namespace
@@ -196,13 +201,13 @@ void MainWindow::create_options(UINT dpi) {
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0, frameless_procedure},
                      std::exchange(first, 0), option->caption, win32::option_id(option->index),
-                     pixel_rect(client_place(*option), dpi), fonts_->message());
+                     pixel_rect(client_place(*option), dpi), fonts_->captions());
     }
 }
 
-// Moved to a screen of another density: every control to its twips in the
-// new pixels, with fonts of that density. The new fonts are in place before
-// the old ones go.
+// Moved to a screen of another density, or the desktop's fonts changed: every
+// control to its twips in the pixels of `dpi`, with fonts made anew for it.
+// The new fonts are in place before the old ones go.
 void MainWindow::scale_to(UINT dpi) {
     auto fonts = std::make_unique<WindowFonts>(dpi);
     for (const layout::Control& c : layout::kControls) {
@@ -210,7 +215,7 @@ void MainWindow::scale_to(UINT dpi) {
     }
     for (const layout::Option& option : layout::kOptions) {
         place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
-              fonts->message());
+              fonts->captions());
     }
     fonts_ = std::move(fonts);
 }
@@ -256,6 +261,12 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
                          SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
+        // The desktop's text was made bigger or smaller.
+        case WM_SETTINGCHANGE:
+            if (w == SPI_SETNONCLIENTMETRICS) {
+                scale_to(win32::dpi_of(window_));
+            }
+            break;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
                 last_focus_ = GetFocus();
