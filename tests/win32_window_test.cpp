@@ -306,11 +306,32 @@ TEST_F(WindowTest, EveryControlStandsAtItsTableTwipsScaledByTheDensity) {
 TEST_F(WindowTest, AMoveToAScreenOfAnotherDensityScalesEveryControlAndKeepsTheTexts) {
     const UINT other = GetDpiForWindow(main()) == 144 ? 96 : 144;
     window_->set_text(Box::quest, "kept\r\nas typed");
-    RECT suggested{};
-    GetWindowRect(main(), &suggested);
+    ShowWindow(main(), SW_RESTORE);
+    pump();
+    // The system suggests a frame for the new density, here near the corner
+    // of the work area rather than where the window is.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(main(), MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT suggested{0, 0, MulDiv(634, static_cast<int>(other), 96),
+                   MulDiv(455, static_cast<int>(other), 96)};
+    AdjustWindowRectExForDpi(&suggested, static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_STYLE)),
+                             TRUE, static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_EXSTYLE)),
+                             other);
+    OffsetRect(&suggested, monitor.rcWork.left + 8 - suggested.left,
+               monitor.rcWork.top + 8 - suggested.top);
+    RECT before{};
+    GetWindowRect(main(), &before);
+    ASSERT_FALSE(EqualRect(&before, &suggested));
     SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(other, other),
                  reinterpret_cast<LPARAM>(&suggested));
     pump();
+    RECT frame{};
+    GetWindowRect(main(), &frame);
+    EXPECT_TRUE(EqualRect(&frame, &suggested))
+        << frame.left << "," << frame.top << " " << frame.right - frame.left << "x"
+        << frame.bottom - frame.top << " for " << suggested.left << "," << suggested.top << " "
+        << suggested.right - suggested.left << "x" << suggested.bottom - suggested.top;
     expect_places_at(main(), other);
     EXPECT_EQ(font_of(control("Label1")).lfHeight, -MulDiv(18, static_cast<int>(other), 96));
     EXPECT_EQ(text(Box::quest), "kept\r\nas typed");
@@ -769,6 +790,65 @@ INSTANTIATE_TEST_SUITE_P(EveryStop, WindowEnterAndEsc,
                          testing::Values("quest", "search", "selected", "sav", "interp", "sv",
                                          "LOVE"));
 
+// The keyboard reaching a box by Tab or Shift+Tab selects its whole text, as
+// in a dialog, so that typing replaces it. Wine's dialog manager moves the
+// focus itself; Windows' asks the window to, by WM_NEXTDLGCTL.
+struct TabStop {
+    const char* box;
+    const char* from;
+    bool shift;
+};
+
+class WindowTabIntoABox : public WindowTest, public testing::WithParamInterface<TabStop> {};
+
+TEST_P(WindowTabIntoABox, SelectsItsWholeText) {
+    const TabStop& t = GetParam();
+    HWND box = control(t.box);
+    SetWindowTextW(box, L"some text\r\nof two lines");
+    for (bool by_message : {false, true}) {
+        SCOPED_TRACE(by_message ? "WM_NEXTDLGCTL" : "the key");
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 2, 2);
+        SetFocus(std::string_view(t.from) == "LOVE" ? option(1) : control(t.from));
+        if (by_message) {
+            SendMessageW(main(), WM_NEXTDLGCTL, t.shift, 0);
+        } else {
+            press(VK_TAB, t.shift);
+        }
+        ASSERT_EQ(GetFocus(), box);
+        DWORD start = 0, end = 0;
+        SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(box)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, WindowTabIntoABox,
+                         testing::Values(TabStop{"quest", "LOVE", false},
+                                         TabStop{"selected", "search", false},
+                                         TabStop{"sav", "interp", true},
+                                         TabStop{"interp", "sv", true}),
+                         [](const auto& info) { return std::string(info.param.box); });
+
+// The multi-line boxes tell the dialog manager that they want Enter and the
+// other keys, but not Tab, which moves on, nor Esc, which does nothing: a box
+// that wants every key would take Tab on Windows.
+TEST_F(WindowTest, MultiLineBoxesLeaveTabAndEscToTheDialogManager) {
+    for (const char* name : {"quest", "interp"}) {
+        for (int key : {VK_TAB, VK_ESCAPE, VK_RETURN, int{'A'}}) {
+            SCOPED_TRACE(std::string(name) + " key " + std::to_string(key));
+            MSG message{control(name), WM_KEYDOWN, static_cast<WPARAM>(key), 1, 0, {}};
+            const LRESULT code =
+                SendMessageW(control(name), WM_GETDLGCODE, static_cast<WPARAM>(key),
+                             reinterpret_cast<LPARAM>(&message));
+            const bool wanted = key == VK_RETURN || key == 'A';
+            EXPECT_EQ((code & DLGC_WANTALLKEYS) != 0, wanted);
+            EXPECT_FALSE(code & DLGC_WANTTAB);
+        }
+    }
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
     PostMessageW(main(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(pump());
@@ -959,6 +1039,55 @@ TEST_F(WindowTest, TheRealMessageBoxIsModalOverTheWindowWithOnlyOk) {
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_TRUE(IsWindowEnabled(main()));
 }
+
+// The focus goes back to the control that had it when the window is active
+// again: after a message box over it, and after another window took the
+// activation, as another program's does.
+struct AwayAndBack {
+    const char* case_name;
+    void (*go_away_and_back)(HWND main, Handlers& handlers);
+};
+
+class WindowFocusComesBack : public WindowTest, public testing::WithParamInterface<AwayAndBack> {};
+
+TEST_P(WindowFocusComesBack, ToTheControlThatHadIt) {
+    for (const char* name : {"interp", "sv"}) {
+        SCOPED_TRACE(name);
+        SetFocus(control(name));
+        ASSERT_EQ(GetFocus(), control(name));
+        GetParam().go_away_and_back(main(), window_->handlers());
+        pump();
+        EXPECT_EQ(GetActiveWindow(), main());
+        EXPECT_EQ(GetFocus(), control(name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, WindowFocusComesBack,
+                         testing::Values(AwayAndBack{"AfterAMessageBox",
+                                                     [](HWND main, Handlers& handlers) {
+                                                         set_message_box_answer(nullptr);
+                                                         SeenBox seen;
+                                                         seen.main = main;
+                                                         seen_box = &seen;
+                                                         SetTimer(nullptr, 0, 50, look_at_box);
+                                                         handlers.wh_Click();
+                                                         seen_box = nullptr;
+                                                         ASSERT_TRUE(seen.found);
+                                                     }},
+                                         AwayAndBack{"AfterAnotherWindow",
+                                                     [](HWND main, Handlers&) {
+                                                         HWND other = CreateWindowExW(
+                                                             0, L"STATIC", L"another program",
+                                                             WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                                             200, 100, nullptr, nullptr,
+                                                             GetModuleHandleW(nullptr), nullptr);
+                                                         SetForegroundWindow(other);
+                                                         ASSERT_EQ(GetActiveWindow(), other);
+                                                         ASSERT_NE(GetFocus(), main);
+                                                         SetForegroundWindow(main);
+                                                         DestroyWindow(other);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.case_name); });
 
 }  // namespace
 }  // namespace veldrim
