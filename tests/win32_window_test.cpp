@@ -156,6 +156,13 @@ TEST_F(WindowTest, IsAFixedCaptionedWindowWithoutMinimizeOrMaximizeBox) {
     EXPECT_EQ(window_text(main()), L"Tamsett's VELDRIM");
 }
 
+RECT work_area(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
 TEST_F(WindowTest, OpensMaximizedWithItsRestoredPlaceCentred) {
     EXPECT_TRUE(IsWindowVisible(main()));
     EXPECT_TRUE(IsZoomed(main()));
@@ -166,13 +173,21 @@ TEST_F(WindowTest, OpensMaximizedWithItsRestoredPlaceCentred) {
     GetClientRect(main(), &client);
     GetWindowRect(main(), &frame);
     const UINT dpi = GetDpiForWindow(main());
-    EXPECT_EQ(client.right, MulDiv(634, static_cast<int>(dpi), 96));
-    EXPECT_EQ(client.bottom, MulDiv(455, static_cast<int>(dpi), 96));
-
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(main(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
+    const RECT work = work_area(main());
+    // The frame of the layout's client area, or as much of it as the work
+    // area holds.
+    RECT whole{0, 0, MulDiv(634, static_cast<int>(dpi), 96),
+               MulDiv(455, static_cast<int>(dpi), 96)};
+    AdjustWindowRectExForDpi(&whole, static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_STYLE)), TRUE,
+                             static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_EXSTYLE)), dpi);
+    const LONG width = std::min(whole.right - whole.left, work.right - work.left);
+    const LONG height = std::min(whole.bottom - whole.top, work.bottom - work.top);
+    EXPECT_EQ(frame.right - frame.left, width);
+    EXPECT_EQ(frame.bottom - frame.top, height);
+    if (width == whole.right - whole.left && height == whole.bottom - whole.top) {
+        EXPECT_EQ(client.right, MulDiv(634, static_cast<int>(dpi), 96));
+        EXPECT_EQ(client.bottom, MulDiv(455, static_cast<int>(dpi), 96));
+    }
     EXPECT_NEAR(frame.left + frame.right, work.left + work.right, 1);
     EXPECT_NEAR(frame.top + frame.bottom, work.top + work.bottom, 1);
 }
@@ -274,14 +289,14 @@ LOGFONTW font_of(HWND control) {
 }
 
 // Every control of the table, and every option button, at its twips in the
-// pixels of `dpi`.
-void expect_places_at(HWND main, UINT dpi) {
+// pixels of `dpi`, less how far the client area is scrolled.
+void expect_places_at(HWND main, UINT dpi, POINT scrolled = {}) {
     const auto expect_at = [&](HWND control, const layout::Rect& twips, std::string_view name) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(control, nullptr);
         const RECT place = place_in_client(main, control);
-        EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi));
-        EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi));
+        EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi) - scrolled.x);
+        EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi) - scrolled.y);
         EXPECT_EQ(place.right - place.left, layout::pixels_at(twips.width, dpi));
         EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
     };
@@ -336,6 +351,106 @@ TEST_F(WindowTest, AMoveToAScreenOfAnotherDensityScalesEveryControlAndKeepsTheTe
     EXPECT_EQ(font_of(control("Label1")).lfHeight, -MulDiv(18, static_cast<int>(other), 96));
     EXPECT_EQ(text(Box::quest), "kept\r\nas typed");
     EXPECT_EQ(text(Box::sav), "save.txt");
+}
+
+// However small the work area, the frame keeps to it, title bar and all, and
+// every control stays within reach: of the keyboard, which scrolls the focus
+// into view, and of the scroll bars, which show only where the layout does not
+// fit the client area. Where it fits, nothing moves.
+class WindowOnTheScreen : public WindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WindowOnTheScreen, KeepsItsFrameThereAndEveryControlWithinReach) {
+    const bool maximized = GetParam();
+    if (!maximized) {
+        ShowWindow(main(), SW_RESTORE);
+        pump();
+    }
+    ASSERT_EQ(IsZoomed(main()) != 0, maximized);
+    const UINT dpi = GetDpiForWindow(main());
+    const RECT work = work_area(main());
+    RECT frame{}, client{};
+    GetWindowRect(main(), &frame);
+    GetClientRect(main(), &client);
+    TITLEBARINFO title{};
+    title.cbSize = sizeof title;
+    ASSERT_TRUE(GetTitleBarInfo(main(), &title));
+    RECT on_screen{};
+    EXPECT_TRUE(IntersectRect(&on_screen, &title.rcTitleBar, &work) &&
+                EqualRect(&on_screen, &title.rcTitleBar))
+        << "the title bar leaves the work area";
+    if (!maximized) {
+        EXPECT_TRUE(IntersectRect(&on_screen, &frame, &work) && EqualRect(&on_screen, &frame))
+            << "the frame leaves the work area";
+    }
+    const SIZE whole{MulDiv(634, static_cast<int>(dpi), 96),
+                     MulDiv(455, static_cast<int>(dpi), 96)};
+    const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
+    const bool across = style & WS_HSCROLL, down = style & WS_VSCROLL;
+    std::cout << "work area " << work.right - work.left << "x" << work.bottom - work.top
+              << ", client area " << client.right << "x" << client.bottom << " of " << whole.cx
+              << "x" << whole.cy << (across ? ", scrolls across" : "")
+              << (down ? ", scrolls down" : "") << "\n";
+    EXPECT_EQ(across, whole.cx > client.right);
+    EXPECT_EQ(down, whole.cy > client.bottom);
+
+    // Every tab stop, and every option by the arrow keys, stands whole in the
+    // client area once the keyboard gives it the focus.
+    const auto expect_focus_in_view = [&](const char* how) {
+        SCOPED_TRACE(std::string(how) + " to " + to_utf8(window_text(GetFocus())) + " #" +
+                     std::to_string(GetDlgCtrlID(GetFocus())));
+        const RECT place = place_in_client(main(), GetFocus());
+        EXPECT_GE(place.left, 0);
+        EXPECT_GE(place.top, 0);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_LE(place.bottom, client.bottom);
+    };
+    for (int stop = 0; stop < 7; ++stop) {
+        press(VK_TAB);
+        expect_focus_in_view("Tab");
+    }
+    press(VK_TAB, true);
+    for (int option = 0; option < 6; ++option) {
+        press(VK_DOWN);
+        expect_focus_in_view("Down");
+    }
+    for (int stop = 0; stop < 7; ++stop) {
+        press(VK_TAB, true);
+        expect_focus_in_view("Shift+Tab");
+    }
+
+    // The scroll bars take the layout's far corner to the client area's, and
+    // back; the wheel scrolls down.
+    SendMessageW(main(), WM_HSCROLL, SB_RIGHT, 0);
+    SendMessageW(main(), WM_VSCROLL, SB_BOTTOM, 0);
+    expect_places_at(main(), dpi,
+                     {across ? whole.cx - client.right : 0, down ? whole.cy - client.bottom : 0});
+    SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
+    SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
+    expect_places_at(main(), dpi);
+    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(place_in_client(main(), control("Label1")).top < MulDiv(8, static_cast<int>(dpi), 96),
+              down);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStates, WindowOnTheScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Maximized" : "Restored"; });
+
+// A frame suggested for a new density that the work area cannot hold is
+// narrowed to it.
+TEST_F(WindowTest, AMoveToAnotherDensityKeepsTheFrameToTheWorkArea) {
+    ShowWindow(main(), SW_RESTORE);
+    pump();
+    const UINT dpi = GetDpiForWindow(main());
+    const RECT work = work_area(main());
+    RECT suggested = work;
+    InflateRect(&suggested, 40, 30);
+    SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    RECT frame{};
+    GetWindowRect(main(), &frame);
+    EXPECT_TRUE(EqualRect(&frame, &work))
+        << frame.left << "," << frame.top << " " << frame.right - frame.left << "x"
+        << frame.bottom - frame.top;
 }
 
 // A few places written out by hand in pixels at 96 dots per inch, so that a

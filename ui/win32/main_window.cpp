@@ -1,5 +1,7 @@
 #include "ui/win32/main_window.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "ui/texts.h"
@@ -17,6 +19,10 @@ constexpr wchar_t kClassName[] = L"veldrim";
 // The icon's resource ID in veldrim.rc.
 constexpr WORD kIconResource = 1;
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
+// A scroll bar's line and a wheel's notch, in pixels at 96 dots per inch and
+// in lines.
+constexpr int kScrollLine = 16;
+constexpr int kWheelLines = 3;
 
 // The procedures below stand in front of a control's own, which they keep in
 // its user data. (comctl32's SetWindowSubclass would look its subclass up as
@@ -129,13 +135,6 @@ layout::Rect client_place(const layout::Option& option) {
             option.place.height};
 }
 
-void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
-    const RECT pixels = pixel_rect(twips, dpi);
-    SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
-                 pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-}
-
 HMENU menu_bar() {
     HMENU bar = CreateMenu();
     for (std::size_t i = 0; i < layout::kMenuCommands.size(); ++i) {
@@ -163,9 +162,9 @@ MainWindow::MainWindow() {
     CreateWindowExW(0, kClassName, to_wide(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_bar(),
                     GetModuleHandleW(nullptr), this);
-    const UINT dpi = win32::dpi_of(window_);
-    fonts_ = std::make_unique<WindowFonts>(dpi);
-    create_controls(dpi);
+    dpi_ = win32::dpi_of(window_);
+    fonts_ = std::make_unique<WindowFonts>(dpi_);
+    create_controls();
     last_focus_ = control(layout::box_control(layout::Box::quest));
 }
 
@@ -176,19 +175,19 @@ MainWindow::~MainWindow() {
 }
 
 // Created in tab order, which is the order the dialog manager's Tab takes,
-// each at its place at `dpi` with its font. Every control but the option
+// each at its place with its font. Every control but the option
 // buttons starts a group of its own, so that the arrow keys move only among
 // the options.
-void MainWindow::create_controls(UINT dpi) {
+void MainWindow::create_controls() {
     for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
         HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
-                                  win32::control_id(*control), pixel_rect(control->place, dpi),
+                                  win32::control_id(*control), pixel_rect(control->place, dpi_),
                                   font_of(*control, *fonts_));
         if (layout::is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
         if (control->kind == layout::Kind::Frame) {
-            create_options(dpi);
+            create_options();
         }
     }
 }
@@ -196,12 +195,12 @@ void MainWindow::create_controls(UINT dpi) {
 // The option buttons follow their frame, in their tab order, which is also
 // the order the arrow keys take. The first starts their group and is its tab
 // stop until one is marked.
-void MainWindow::create_options(UINT dpi) {
+void MainWindow::create_options() {
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0, frameless_procedure},
                      std::exchange(first, 0), option->caption, win32::option_id(option->index),
-                     pixel_rect(client_place(*option), dpi), fonts_->captions());
+                     pixel_rect(client_place(*option), dpi_), fonts_->captions());
     }
 }
 
@@ -209,15 +208,139 @@ void MainWindow::create_options(UINT dpi) {
 // control to its twips in the pixels of `dpi`, with fonts made anew for it.
 // The new fonts are in place before the old ones go.
 void MainWindow::scale_to(UINT dpi) {
+    dpi_ = dpi;
     auto fonts = std::make_unique<WindowFonts>(dpi);
+    place_controls(fonts.get());
+    fonts_ = std::move(fonts);
+}
+
+// Every control to its twips in pixels, less the scroll position; with
+// `new_fonts` also to its font among them.
+void MainWindow::place_controls(const WindowFonts* new_fonts) {
+    const auto place = [this, new_fonts](HWND control, const layout::Rect& twips, HFONT font) {
+        RECT pixels = pixel_rect(twips, dpi_);
+        OffsetRect(&pixels, -scrolled_.x, -scrolled_.y);
+        SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+                     pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (new_fonts) {
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
+    };
     for (const layout::Control& c : layout::kControls) {
-        place(control(c), c.place, dpi, font_of(c, *fonts));
+        place(control(c), c.place, new_fonts ? font_of(c, *new_fonts) : nullptr);
     }
     for (const layout::Option& option : layout::kOptions) {
-        place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
-              fonts->captions());
+        place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option),
+              new_fonts ? new_fonts->captions() : nullptr);
     }
-    fonts_ = std::move(fonts);
+}
+
+// A scroll bar shows where the layout is wider or taller than the client
+// area, and ranges over the whole layout. Each bar shown narrows the room
+// for the other, so the bars are set again until the client area keeps its
+// size; setting them resizes it, whose WM_SIZE comes back here meanwhile.
+void MainWindow::fit_scroll_bars() {
+    if (fitting_scroll_bars_ || !fonts_) {
+        return;
+    }
+    fitting_scroll_bars_ = true;
+    const int layout_size[] = {layout::pixels_at(layout::kClientWidth, dpi_),
+                               layout::pixels_at(layout::kClientHeight, dpi_)};
+    RECT client{}, before{};
+    GetClientRect(window_, &client);
+    for (int round = 0; round < 3 && !EqualRect(&client, &before); ++round) {
+        before = client;
+        const int room[] = {client.right, client.bottom};
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE;
+            info.nMax = layout_size[bar] - 1;
+            info.nPage = static_cast<UINT>(std::max(room[bar], 0));
+            SetScrollInfo(window_, bar, &info, TRUE);
+        }
+        GetClientRect(window_, &client);
+    }
+    fitting_scroll_bars_ = false;
+    scroll_to(scrolled_);
+}
+
+// A request of a scroll bar (SB_LINEDOWN and the like), `lines` times for
+// the lines.
+void MainWindow::scroll(int bar, int request, int lines) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = MulDiv(kScrollLine, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    const int page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+        case SB_LINEUP:
+            position -= line * lines;
+            break;
+        case SB_LINEDOWN:
+            position += line * lines;
+            break;
+        case SB_PAGEUP:
+            position -= page;
+            break;
+        case SB_PAGEDOWN:
+            position += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        case SB_TOP:
+            position = info.nMin;
+            break;
+        case SB_BOTTOM:
+            position = info.nMax;
+            break;
+        default:
+            return;
+    }
+    POINT to = scrolled_;
+    (bar == SB_HORZ ? to.x : to.y) = position;
+    scroll_to(to);
+}
+
+// The bars keep each position within their range; the controls follow.
+void MainWindow::scroll_to(POINT position) {
+    for (auto [bar, value] : {std::pair{SB_HORZ, &position.x}, std::pair{SB_VERT, &position.y}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = *value;
+        SetScrollInfo(window_, bar, &info, TRUE);
+        GetScrollInfo(window_, bar, &info);
+        *value = info.nPos;
+    }
+    if (position.x == scrolled_.x && position.y == scrolled_.y) {
+        return;
+    }
+    scrolled_ = position;
+    place_controls(nullptr);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+// Scrolled as little as brings the whole control into view, or its top left
+// corner where it is larger than the client area.
+void MainWindow::scroll_into_view(HWND control) {
+    if (!IsChild(window_, control)) {
+        return;
+    }
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const auto into_view = [](LONG scrolled, LONG start, LONG end, LONG room) {
+        return std::min(std::max(scrolled, scrolled + end - room), scrolled + start);
+    };
+    scroll_to({into_view(scrolled_.x, place.left, place.right, client.right),
+               into_view(scrolled_.y, place.top, place.bottom, client.bottom)});
 }
 
 void MainWindow::open() {
@@ -225,7 +348,16 @@ void MainWindow::open() {
     SetFocus(control(layout::box_control(layout::Box::quest)));
 }
 
-bool MainWindow::handle_dialog_key(MSG& message) { return IsDialogMessageW(window_, &message); }
+// Only a key moves the focus here, so only a key has it looked at.
+bool MainWindow::handle_dialog_key(MSG& message) {
+    const bool key = message.message == WM_KEYDOWN;
+    const HWND focus = key ? GetFocus() : nullptr;
+    const bool taken = IsDialogMessageW(window_, &message);
+    if (key && GetFocus() != focus) {
+        scroll_into_view(GetFocus());
+    }
+    return taken;
+}
 
 HWND MainWindow::control(const layout::Control& row) const {
     return GetDlgItem(window_, win32::control_id(row));
@@ -255,16 +387,17 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
         // Moved to a monitor of another density: the same twips in its pixels.
         case WM_DPICHANGED: {
             scale_to(HIWORD(w));
-            const auto* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            RECT frame = *reinterpret_cast<const RECT*>(l);
+            fit_into_work_area(frame);
+            SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                         frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            fit_scroll_bars();
             return 0;
         }
         // The desktop's text was made bigger or smaller.
         case WM_SETTINGCHANGE:
             if (w == SPI_SETNONCLIENTMETRICS) {
-                scale_to(win32::dpi_of(window_));
+                scale_to(dpi_);
             }
             break;
         case WM_ACTIVATE:
@@ -274,7 +407,21 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
             break;
         case WM_SETFOCUS:
             SetFocus(last_focus_);
+            scroll_into_view(last_focus_);
             return 0;
+        case WM_SIZE:
+            fit_scroll_bars();
+            break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
+            return 0;
+        // What the controls under the pointer leave of the wheel.
+        case WM_MOUSEWHEEL: {
+            const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
+            scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN, kWheelLines * std::abs(notches));
+            return 0;
+        }
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
