@@ -239,15 +239,20 @@ void MainWindow::place_controls(const WindowFonts* new_fonts) {
 // area, and ranges over the whole layout. Each bar shown narrows the room
 // for the other, so the bars are set again until the client area keeps its
 // size; setting them resizes it, whose WM_SIZE comes back here meanwhile.
+// Where the layout fits and no bar shows, as mostly, nothing is to be done.
 void MainWindow::fit_scroll_bars() {
     if (fitting_scroll_bars_ || !fonts_) {
         return;
     }
-    fitting_scroll_bars_ = true;
     const int layout_size[] = {layout::pixels_at(layout::kClientWidth, dpi_),
                                layout::pixels_at(layout::kClientHeight, dpi_)};
     RECT client{}, before{};
     GetClientRect(window_, &client);
+    if (!scroll_bar_shown(SB_HORZ) && !scroll_bar_shown(SB_VERT) &&
+        client.right >= layout_size[SB_HORZ] && client.bottom >= layout_size[SB_VERT]) {
+        return;
+    }
+    fitting_scroll_bars_ = true;
     for (int round = 0; round < 3 && !EqualRect(&client, &before); ++round) {
         before = client;
         const int room[] = {client.right, client.bottom};
@@ -268,6 +273,9 @@ void MainWindow::fit_scroll_bars() {
 // A request of a scroll bar (SB_LINEDOWN and the like), `lines` times for
 // the lines.
 void MainWindow::scroll(int bar, int request, int lines) {
+    if (!scroll_bar_shown(bar)) {
+        return;
+    }
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
@@ -304,6 +312,10 @@ void MainWindow::scroll(int bar, int request, int lines) {
     POINT to = scrolled_;
     (bar == SB_HORZ ? to.x : to.y) = position;
     scroll_to(to);
+}
+
+bool MainWindow::scroll_bar_shown(int bar) const {
+    return GetWindowLongPtrW(window_, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
 }
 
 // The bars keep each position within their range; the controls follow.

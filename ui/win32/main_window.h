@@ -52,6 +52,7 @@ class MainWindow : public WindowFace {
     void fit_scroll_bars();
     void scroll(int bar, int request, int lines = 1);
     void scroll_to(POINT position);
+    bool scroll_bar_shown(int bar) const;
     void scroll_into_view(HWND control);
     void on_command(int id, int notification, HWND from);
     void move_focus(HWND target);
