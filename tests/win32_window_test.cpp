@@ -1155,9 +1155,74 @@ TEST_F(WindowTest, TheRealMessageBoxIsModalOverTheWindowWithOnlyOk) {
     EXPECT_TRUE(IsWindowEnabled(main()));
 }
 
+// Away to a real message box over the window, until its OK.
+void away_to_a_message_box(HWND main, Handlers& handlers) {
+    set_message_box_answer(nullptr);
+    SeenBox seen;
+    seen.main = main;
+    seen_box = &seen;
+    SetTimer(nullptr, 0, 50, look_at_box);
+    handlers.wh_Click();
+    seen_box = nullptr;
+    ASSERT_TRUE(seen.found);
+}
+
+// A window made and run on a thread of its own, which has an input of its
+// own as another program has; closed with it.
+class OtherProgram {
+  public:
+    OtherProgram() {
+        ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, run, this, 0, &thread_id_);
+        WaitForSingleObject(ready_, 10000);
+    }
+    ~OtherProgram() {
+        PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread_, 10000);
+        CloseHandle(thread_);
+        CloseHandle(ready_);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    HWND window() const { return window_; }
+
+  private:
+    static DWORD WINAPI run(void* self) {
+        auto* other = static_cast<OtherProgram*>(self);
+        other->window_ =
+            CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                            0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetEvent(other->ready_);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+        }
+        DestroyWindow(other->window_);
+        return 0;
+    }
+
+    HANDLE ready_ = nullptr, thread_ = nullptr;
+    DWORD thread_id_ = 0;
+    HWND window_ = nullptr;
+};
+
+// Away to another program's window, and back.
+void away_to_another_program(HWND main, Handlers&) {
+    OtherProgram other;
+    ASSERT_NE(other.window(), nullptr);
+    SetForegroundWindow(other.window());
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+    ASSERT_EQ(GetForegroundWindow(), other.window());
+    ASSERT_NE(GetActiveWindow(), main) << "the window stayed active";
+    SetForegroundWindow(main);
+}
+
 // The focus goes back to the control that had it when the window is active
-// again: after a message box over it, and after another window took the
-// activation, as another program's does.
+// again: after a message box over it, and after another program's window had
+// the keyboard.
 struct AwayAndBack {
     const char* case_name;
     void (*go_away_and_back)(HWND main, Handlers& handlers);
@@ -1178,30 +1243,9 @@ TEST_P(WindowFocusComesBack, ToTheControlThatHadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, WindowFocusComesBack,
-                         testing::Values(AwayAndBack{"AfterAMessageBox",
-                                                     [](HWND main, Handlers& handlers) {
-                                                         set_message_box_answer(nullptr);
-                                                         SeenBox seen;
-                                                         seen.main = main;
-                                                         seen_box = &seen;
-                                                         SetTimer(nullptr, 0, 50, look_at_box);
-                                                         handlers.wh_Click();
-                                                         seen_box = nullptr;
-                                                         ASSERT_TRUE(seen.found);
-                                                     }},
-                                         AwayAndBack{"AfterAnotherWindow",
-                                                     [](HWND main, Handlers&) {
-                                                         HWND other = CreateWindowExW(
-                                                             0, L"STATIC", L"another program",
-                                                             WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                                             200, 100, nullptr, nullptr,
-                                                             GetModuleHandleW(nullptr), nullptr);
-                                                         SetForegroundWindow(other);
-                                                         ASSERT_EQ(GetActiveWindow(), other);
-                                                         ASSERT_NE(GetFocus(), main);
-                                                         SetForegroundWindow(main);
-                                                         DestroyWindow(other);
-                                                     }}),
+                         testing::Values(AwayAndBack{"AfterAMessageBox", away_to_a_message_box},
+                                         AwayAndBack{"AfterAnotherProgram",
+                                                     away_to_another_program}),
                          [](const auto& info) { return std::string(info.param.case_name); });
 
 }  // namespace
