@@ -427,7 +427,8 @@ TEST_P(WindowOnTheScreen, KeepsItsFrameThereAndEveryControlWithinReach) {
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
     expect_places_at(main(), dpi);
-    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    // A quarter of a notch, as a finer wheel sends.
+    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA / 4)), 0);
     EXPECT_EQ(place_in_client(main(), control("Label1")).top < MulDiv(8, static_cast<int>(dpi), 96),
               down);
 }

@@ -1,7 +1,6 @@
 #include "ui/win32/main_window.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "ui/texts.h"
@@ -270,9 +269,12 @@ void MainWindow::fit_scroll_bars() {
     scroll_to(scrolled_);
 }
 
-// A request of a scroll bar (SB_LINEDOWN and the like), `lines` times for
-// the lines.
-void MainWindow::scroll(int bar, int request, int lines) {
+int MainWindow::scroll_line() const {
+    return MulDiv(kScrollLine, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+}
+
+// A request of a scroll bar: SB_LINEDOWN and the like.
+void MainWindow::scroll(int bar, int request) {
     if (!scroll_bar_shown(bar)) {
         return;
     }
@@ -280,15 +282,15 @@ void MainWindow::scroll(int bar, int request, int lines) {
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(window_, bar, &info);
-    const int line = MulDiv(kScrollLine, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    const int line = scroll_line();
     const int page = static_cast<int>(info.nPage);
     int position = info.nPos;
     switch (request) {
         case SB_LINEUP:
-            position -= line * lines;
+            position -= line;
             break;
         case SB_LINEDOWN:
-            position += line * lines;
+            position += line;
             break;
         case SB_PAGEUP:
             position -= page;
@@ -429,11 +431,14 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
             scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
             return 0;
         // What the controls under the pointer leave of the wheel.
-        case WM_MOUSEWHEEL: {
-            const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
-            scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN, kWheelLines * std::abs(notches));
+        // A notch scrolls a few lines; a finer wheel, its share of them.
+        case WM_MOUSEWHEEL:
+            if (scroll_bar_shown(SB_VERT)) {
+                scroll_to(
+                    {scrolled_.x, scrolled_.y - MulDiv(kWheelLines * scroll_line(),
+                                                       GET_WHEEL_DELTA_WPARAM(w), WHEEL_DELTA)});
+            }
             return 0;
-        }
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;

@@ -50,7 +50,8 @@ class MainWindow : public WindowFace {
     void scale_to(UINT dpi);
     void place_controls(const WindowFonts* new_fonts);
     void fit_scroll_bars();
-    void scroll(int bar, int request, int lines = 1);
+    int scroll_line() const;
+    void scroll(int bar, int request);
     void scroll_to(POINT position);
     bool scroll_bar_shown(int bar) const;
     void scroll_into_view(HWND control);
