@@ -275,9 +275,6 @@ int MainWindow::scroll_line() const {
 
 // A request of a scroll bar: SB_LINEDOWN and the like.
 void MainWindow::scroll(int bar, int request) {
-    if (!scroll_bar_shown(bar)) {
-        return;
-    }
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
@@ -320,9 +317,14 @@ bool MainWindow::scroll_bar_shown(int bar) const {
     return GetWindowLongPtrW(window_, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
 }
 
-// The bars keep each position within their range; the controls follow.
+// The bars keep each position within their range, and a hidden bar at its
+// start; the controls follow.
 void MainWindow::scroll_to(POINT position) {
     for (auto [bar, value] : {std::pair{SB_HORZ, &position.x}, std::pair{SB_VERT, &position.y}}) {
+        if (!scroll_bar_shown(bar)) {
+            *value = 0;
+            continue;
+        }
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_POS;
@@ -433,11 +435,8 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
         // What the controls under the pointer leave of the wheel.
         // A notch scrolls a few lines; a finer wheel, its share of them.
         case WM_MOUSEWHEEL:
-            if (scroll_bar_shown(SB_VERT)) {
-                scroll_to(
-                    {scrolled_.x, scrolled_.y - MulDiv(kWheelLines * scroll_line(),
-                                                       GET_WHEEL_DELTA_WPARAM(w), WHEEL_DELTA)});
-            }
+            scroll_to({scrolled_.x, scrolled_.y - MulDiv(kWheelLines * scroll_line(),
+                                                         GET_WHEEL_DELTA_WPARAM(w), WHEEL_DELTA)});
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
