@@ -156,6 +156,13 @@ TEST_F(WindowTest, IsAFixedCaptionedWindowWithoutMinimizeOrMaximizeBox) {
     EXPECT_EQ(window_text(main()), L"Tamsett's VELDRIM");
 }
 
+RECT work_area(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
 TEST_F(WindowTest, OpensMaximizedWithItsRestoredPlaceCentred) {
     EXPECT_TRUE(IsWindowVisible(main()));
     EXPECT_TRUE(IsZoomed(main()));
@@ -166,13 +173,21 @@ TEST_F(WindowTest, OpensMaximizedWithItsRestoredPlaceCentred) {
     GetClientRect(main(), &client);
     GetWindowRect(main(), &frame);
     const UINT dpi = GetDpiForWindow(main());
-    EXPECT_EQ(client.right, MulDiv(634, static_cast<int>(dpi), 96));
-    EXPECT_EQ(client.bottom, MulDiv(455, static_cast<int>(dpi), 96));
-
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(main(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
+    const RECT work = work_area(main());
+    // The frame of the layout's client area, or as much of it as the work
+    // area holds.
+    RECT whole{0, 0, MulDiv(634, static_cast<int>(dpi), 96),
+               MulDiv(455, static_cast<int>(dpi), 96)};
+    AdjustWindowRectExForDpi(&whole, static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_STYLE)), TRUE,
+                             static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_EXSTYLE)), dpi);
+    const LONG width = std::min(whole.right - whole.left, work.right - work.left);
+    const LONG height = std::min(whole.bottom - whole.top, work.bottom - work.top);
+    EXPECT_EQ(frame.right - frame.left, width);
+    EXPECT_EQ(frame.bottom - frame.top, height);
+    if (width == whole.right - whole.left && height == whole.bottom - whole.top) {
+        EXPECT_EQ(client.right, MulDiv(634, static_cast<int>(dpi), 96));
+        EXPECT_EQ(client.bottom, MulDiv(455, static_cast<int>(dpi), 96));
+    }
     EXPECT_NEAR(frame.left + frame.right, work.left + work.right, 1);
     EXPECT_NEAR(frame.top + frame.bottom, work.top + work.bottom, 1);
 }
@@ -274,14 +289,14 @@ LOGFONTW font_of(HWND control) {
 }
 
 // Every control of the table, and every option button, at its twips in the
-// pixels of `dpi`.
-void expect_places_at(HWND main, UINT dpi) {
+// pixels of `dpi`, less how far the client area is scrolled.
+void expect_places_at(HWND main, UINT dpi, POINT scrolled = {}) {
     const auto expect_at = [&](HWND control, const layout::Rect& twips, std::string_view name) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(control, nullptr);
         const RECT place = place_in_client(main, control);
-        EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi));
-        EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi));
+        EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi) - scrolled.x);
+        EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi) - scrolled.y);
         EXPECT_EQ(place.right - place.left, layout::pixels_at(twips.width, dpi));
         EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
     };
@@ -306,15 +321,137 @@ TEST_F(WindowTest, EveryControlStandsAtItsTableTwipsScaledByTheDensity) {
 TEST_F(WindowTest, AMoveToAScreenOfAnotherDensityScalesEveryControlAndKeepsTheTexts) {
     const UINT other = GetDpiForWindow(main()) == 144 ? 96 : 144;
     window_->set_text(Box::quest, "kept\r\nas typed");
-    RECT suggested{};
-    GetWindowRect(main(), &suggested);
+    ShowWindow(main(), SW_RESTORE);
+    pump();
+    // The system suggests a frame for the new density, here near the corner
+    // of the work area rather than where the window is.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(main(), MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT suggested{0, 0, MulDiv(634, static_cast<int>(other), 96),
+                   MulDiv(455, static_cast<int>(other), 96)};
+    AdjustWindowRectExForDpi(&suggested, static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_STYLE)),
+                             TRUE, static_cast<DWORD>(GetWindowLongPtrW(main(), GWL_EXSTYLE)),
+                             other);
+    OffsetRect(&suggested, monitor.rcWork.left + 8 - suggested.left,
+               monitor.rcWork.top + 8 - suggested.top);
+    RECT before{};
+    GetWindowRect(main(), &before);
+    ASSERT_FALSE(EqualRect(&before, &suggested));
     SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(other, other),
                  reinterpret_cast<LPARAM>(&suggested));
     pump();
+    RECT frame{};
+    GetWindowRect(main(), &frame);
+    EXPECT_TRUE(EqualRect(&frame, &suggested))
+        << frame.left << "," << frame.top << " " << frame.right - frame.left << "x"
+        << frame.bottom - frame.top << " for " << suggested.left << "," << suggested.top << " "
+        << suggested.right - suggested.left << "x" << suggested.bottom - suggested.top;
     expect_places_at(main(), other);
     EXPECT_EQ(font_of(control("Label1")).lfHeight, -MulDiv(18, static_cast<int>(other), 96));
     EXPECT_EQ(text(Box::quest), "kept\r\nas typed");
     EXPECT_EQ(text(Box::sav), "save.txt");
+}
+
+// However small the work area, the frame keeps to it, title bar and all, and
+// every control stays within reach: of the keyboard, which scrolls the focus
+// into view, and of the scroll bars, which show only where the layout does not
+// fit the client area. Where it fits, nothing moves.
+class WindowOnTheScreen : public WindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WindowOnTheScreen, KeepsItsFrameThereAndEveryControlWithinReach) {
+    const bool maximized = GetParam();
+    if (!maximized) {
+        ShowWindow(main(), SW_RESTORE);
+        pump();
+    }
+    ASSERT_EQ(IsZoomed(main()) != 0, maximized);
+    const UINT dpi = GetDpiForWindow(main());
+    const RECT work = work_area(main());
+    RECT frame{}, client{};
+    GetWindowRect(main(), &frame);
+    GetClientRect(main(), &client);
+    TITLEBARINFO title{};
+    title.cbSize = sizeof title;
+    ASSERT_TRUE(GetTitleBarInfo(main(), &title));
+    RECT on_screen{};
+    EXPECT_TRUE(IntersectRect(&on_screen, &title.rcTitleBar, &work) &&
+                EqualRect(&on_screen, &title.rcTitleBar))
+        << "the title bar leaves the work area";
+    if (!maximized) {
+        EXPECT_TRUE(IntersectRect(&on_screen, &frame, &work) && EqualRect(&on_screen, &frame))
+            << "the frame leaves the work area";
+    }
+    const SIZE whole{MulDiv(634, static_cast<int>(dpi), 96),
+                     MulDiv(455, static_cast<int>(dpi), 96)};
+    const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
+    const bool across = style & WS_HSCROLL, down = style & WS_VSCROLL;
+    std::cout << "work area " << work.right - work.left << "x" << work.bottom - work.top
+              << ", client area " << client.right << "x" << client.bottom << " of " << whole.cx
+              << "x" << whole.cy << (across ? ", scrolls across" : "")
+              << (down ? ", scrolls down" : "") << "\n";
+    EXPECT_EQ(across, whole.cx > client.right);
+    EXPECT_EQ(down, whole.cy > client.bottom);
+
+    // Every tab stop, and every option by the arrow keys, stands whole in the
+    // client area once the keyboard gives it the focus.
+    const auto expect_focus_in_view = [&](const char* how) {
+        SCOPED_TRACE(std::string(how) + " to " + to_utf8(window_text(GetFocus())) + " #" +
+                     std::to_string(GetDlgCtrlID(GetFocus())));
+        const RECT place = place_in_client(main(), GetFocus());
+        EXPECT_GE(place.left, 0);
+        EXPECT_GE(place.top, 0);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_LE(place.bottom, client.bottom);
+    };
+    for (int stop = 0; stop < 7; ++stop) {
+        press(VK_TAB);
+        expect_focus_in_view("Tab");
+    }
+    press(VK_TAB, true);
+    for (int option = 0; option < 6; ++option) {
+        press(VK_DOWN);
+        expect_focus_in_view("Down");
+    }
+    for (int stop = 0; stop < 7; ++stop) {
+        press(VK_TAB, true);
+        expect_focus_in_view("Shift+Tab");
+    }
+
+    // The scroll bars take the layout's far corner to the client area's, and
+    // back; the wheel scrolls down.
+    SendMessageW(main(), WM_HSCROLL, SB_RIGHT, 0);
+    SendMessageW(main(), WM_VSCROLL, SB_BOTTOM, 0);
+    expect_places_at(main(), dpi,
+                     {across ? whole.cx - client.right : 0, down ? whole.cy - client.bottom : 0});
+    SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
+    SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
+    expect_places_at(main(), dpi);
+    // A quarter of a notch, as a finer wheel sends.
+    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA / 4)), 0);
+    EXPECT_EQ(place_in_client(main(), control("Label1")).top < MulDiv(8, static_cast<int>(dpi), 96),
+              down);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStates, WindowOnTheScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Maximized" : "Restored"; });
+
+// A frame suggested for a new density that the work area cannot hold is
+// narrowed to it.
+TEST_F(WindowTest, AMoveToAnotherDensityKeepsTheFrameToTheWorkArea) {
+    ShowWindow(main(), SW_RESTORE);
+    pump();
+    const UINT dpi = GetDpiForWindow(main());
+    const RECT work = work_area(main());
+    RECT suggested = work;
+    InflateRect(&suggested, 40, 30);
+    SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    RECT frame{};
+    GetWindowRect(main(), &frame);
+    EXPECT_TRUE(EqualRect(&frame, &work))
+        << frame.left << "," << frame.top << " " << frame.right - frame.left << "x"
+        << frame.bottom - frame.top;
 }
 
 // A few places written out by hand in pixels at 96 dots per inch, so that a
@@ -510,6 +647,124 @@ TEST_F(WindowTest, CaptionsAreBoldThirteenAndAHalfPointsTheRestTheMessageFont) {
     }
 }
 
+// --- A desktop set to bigger text --------------------------------------------
+
+// The caption of `control` in its own font: its extent, and the font's metrics.
+SIZE caption_extent(HWND control, TEXTMETRICW& metrics) {
+    const std::wstring caption = window_text(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return extent;
+}
+
+struct MessageFont {
+    const char* case_name;
+    int height;  // pixels at 96 dots per inch
+    bool while_open;
+    bool captions_keep_it;
+};
+
+// The desktop's message font at another height for the test's length, set
+// before the window is made or while it is open. A desktop where the user
+// made text bigger gives it so.
+class WindowWithMessageFont : public WindowTest, public testing::WithParamInterface<MessageFont> {
+  protected:
+    void SetUp() override {
+        desktop_.cbSize = sizeof desktop_;
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof desktop_, &desktop_, 0));
+        saved_ = true;
+        if (!GetParam().while_open) {
+            set_message_font();
+        }
+        WindowTest::SetUp();
+        if (GetParam().while_open) {
+            set_message_font();
+            SendMessageW(main(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+            pump();
+        }
+    }
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        if (saved_) {
+            SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof desktop_, &desktop_, 0);
+        }
+    }
+
+    void set_message_font() {
+        NONCLIENTMETRICSW metrics = desktop_;
+        metrics.lfMessageFont.lfHeight =
+            -MulDiv(GetParam().height, static_cast<int>(GetDpiForSystem()), 96);
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    }
+
+    NONCLIENTMETRICSW desktop_{};
+    bool saved_ = false;
+};
+
+TEST_P(WindowWithMessageFont, OptionAndFrameCaptionsFitTheirBoxesAndTheBoxesKeepTheFont) {
+    const int dpi = static_cast<int>(GetDpiForWindow(main()));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                           static_cast<UINT>(dpi)));
+    const LONG message = -MulDiv(GetParam().height, dpi, 96);
+    ASSERT_EQ(metrics.lfMessageFont.lfHeight, message) << "the desktop took no new font";
+    for (const char* name : {"quest", "interp", "sav"}) {
+        EXPECT_EQ(font_of(control(name)).lfHeight, message) << name;
+    }
+    const LONG captions = font_of(option(1)).lfHeight;
+    std::cout << "message font " << message << " px, captions " << captions << " px at " << dpi
+              << " dots per inch\n";
+    if (GetParam().captions_keep_it) {
+        EXPECT_EQ(captions, message);
+    } else {
+        EXPECT_GT(captions, message) << "not stepped down";
+        // Stepped down only as far as the widest caption needs.
+        EXPECT_LE(captions, -MulDiv(11, dpi, 96));
+    }
+
+    // Each option's caption right of its 13-pixel mark, as wide as the button
+    // itself says it needs, and its letters within the button's height.
+    for (const layout::Option& o : layout::kOptions) {
+        SCOPED_TRACE(std::string(o.caption));
+        HWND button = option(o.index);
+        EXPECT_EQ(font_of(button).lfHeight, captions);
+        RECT box{};
+        GetClientRect(button, &box);
+        TEXTMETRICW font{};
+        const SIZE extent = caption_extent(button, font);
+        EXPECT_LE(MulDiv(13, dpi, 96) + extent.cx, box.right);
+        SIZE ideal{};
+        ASSERT_TRUE(SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+        EXPECT_LE(ideal.cx, box.right);
+        EXPECT_LE(font.tmHeight - font.tmInternalLeading, box.bottom);
+    }
+    // The frame's between its insets of 7 pixels, its letters above the
+    // buttons.
+    HWND frame = control("which");
+    EXPECT_EQ(font_of(frame).lfHeight, captions);
+    RECT box{};
+    GetClientRect(frame, &box);
+    TEXTMETRICW font{};
+    EXPECT_LE(caption_extent(frame, font).cx + 2 * MulDiv(7, dpi, 96), box.right);
+    EXPECT_LE(font.tmAscent,
+              place_in_client(main(), option(1)).top - place_in_client(main(), frame).top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, WindowWithMessageFont,
+                         testing::Values(MessageFont{"Of12Pixels", 12, false, true},
+                                         MessageFont{"Of15Pixels", 15, false, false},
+                                         MessageFont{"Of20Pixels", 20, false, false},
+                                         MessageFont{"Of20PixelsSetWhileOpen", 20, true, false}),
+                         [](const auto& info) { return std::string(info.param.case_name); });
+
 // --- Texts and focus on opening ----------------------------------------------
 
 TEST_F(WindowTest, OpensWithItsCaptionsTheDefaultFileNameAndTheFocusInTheQuestion) {
@@ -650,6 +905,65 @@ TEST_P(WindowEnterAndEsc, PressNothingAndCloseNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryStop, WindowEnterAndEsc,
                          testing::Values("quest", "search", "selected", "sav", "interp", "sv",
                                          "LOVE"));
+
+// The keyboard reaching a box by Tab or Shift+Tab selects its whole text, as
+// in a dialog, so that typing replaces it. Wine's dialog manager moves the
+// focus itself; Windows' asks the window to, by WM_NEXTDLGCTL.
+struct TabStop {
+    const char* box;
+    const char* from;
+    bool shift;
+};
+
+class WindowTabIntoABox : public WindowTest, public testing::WithParamInterface<TabStop> {};
+
+TEST_P(WindowTabIntoABox, SelectsItsWholeText) {
+    const TabStop& t = GetParam();
+    HWND box = control(t.box);
+    SetWindowTextW(box, L"some text\r\nof two lines");
+    for (bool by_message : {false, true}) {
+        SCOPED_TRACE(by_message ? "WM_NEXTDLGCTL" : "the key");
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 2, 2);
+        SetFocus(std::string_view(t.from) == "LOVE" ? option(1) : control(t.from));
+        if (by_message) {
+            SendMessageW(main(), WM_NEXTDLGCTL, t.shift, 0);
+        } else {
+            press(VK_TAB, t.shift);
+        }
+        ASSERT_EQ(GetFocus(), box);
+        DWORD start = 0, end = 0;
+        SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(box)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, WindowTabIntoABox,
+                         testing::Values(TabStop{"quest", "LOVE", false},
+                                         TabStop{"selected", "search", false},
+                                         TabStop{"sav", "interp", true},
+                                         TabStop{"interp", "sv", true}),
+                         [](const auto& info) { return std::string(info.param.box); });
+
+// The multi-line boxes tell the dialog manager that they want Enter and the
+// other keys, but not Tab, which moves on, nor Esc, which does nothing: a box
+// that wants every key would take Tab on Windows.
+TEST_F(WindowTest, MultiLineBoxesLeaveTabAndEscToTheDialogManager) {
+    for (const char* name : {"quest", "interp"}) {
+        for (int key : {VK_TAB, VK_ESCAPE, VK_RETURN, int{'A'}}) {
+            SCOPED_TRACE(std::string(name) + " key " + std::to_string(key));
+            MSG message{control(name), WM_KEYDOWN, static_cast<WPARAM>(key), 1, 0, {}};
+            const LRESULT code =
+                SendMessageW(control(name), WM_GETDLGCODE, static_cast<WPARAM>(key),
+                             reinterpret_cast<LPARAM>(&message));
+            const bool wanted = key == VK_RETURN || key == 'A';
+            EXPECT_EQ((code & DLGC_WANTALLKEYS) != 0, wanted);
+            EXPECT_FALSE(code & DLGC_WANTTAB);
+        }
+    }
+}
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
     PostMessageW(main(), WM_CLOSE, 0, 0);
@@ -841,6 +1155,99 @@ TEST_F(WindowTest, TheRealMessageBoxIsModalOverTheWindowWithOnlyOk) {
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_TRUE(IsWindowEnabled(main()));
 }
+
+// Away to a real message box over the window, until its OK.
+void away_to_a_message_box(HWND main, Handlers& handlers) {
+    set_message_box_answer(nullptr);
+    SeenBox seen;
+    seen.main = main;
+    seen_box = &seen;
+    SetTimer(nullptr, 0, 50, look_at_box);
+    handlers.wh_Click();
+    seen_box = nullptr;
+    ASSERT_TRUE(seen.found);
+}
+
+// A window made and run on a thread of its own, which has an input of its
+// own as another program has; closed with it.
+class OtherProgram {
+  public:
+    OtherProgram() {
+        ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, run, this, 0, &thread_id_);
+        WaitForSingleObject(ready_, 10000);
+    }
+    ~OtherProgram() {
+        PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread_, 10000);
+        CloseHandle(thread_);
+        CloseHandle(ready_);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    HWND window() const { return window_; }
+
+  private:
+    static DWORD WINAPI run(void* self) {
+        auto* other = static_cast<OtherProgram*>(self);
+        other->window_ =
+            CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                            0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetEvent(other->ready_);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+        }
+        DestroyWindow(other->window_);
+        return 0;
+    }
+
+    HANDLE ready_ = nullptr, thread_ = nullptr;
+    DWORD thread_id_ = 0;
+    HWND window_ = nullptr;
+};
+
+// Away to another program's window, and back.
+void away_to_another_program(HWND main, Handlers&) {
+    OtherProgram other;
+    ASSERT_NE(other.window(), nullptr);
+    SetForegroundWindow(other.window());
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+    ASSERT_EQ(GetForegroundWindow(), other.window());
+    ASSERT_NE(GetActiveWindow(), main) << "the window stayed active";
+    SetForegroundWindow(main);
+}
+
+// The focus goes back to the control that had it when the window is active
+// again: after a message box over it, and after another program's window had
+// the keyboard.
+struct AwayAndBack {
+    const char* case_name;
+    void (*go_away_and_back)(HWND main, Handlers& handlers);
+};
+
+class WindowFocusComesBack : public WindowTest, public testing::WithParamInterface<AwayAndBack> {};
+
+TEST_P(WindowFocusComesBack, ToTheControlThatHadIt) {
+    for (const char* name : {"interp", "sv"}) {
+        SCOPED_TRACE(name);
+        SetFocus(control(name));
+        ASSERT_EQ(GetFocus(), control(name));
+        GetParam().go_away_and_back(main(), window_->handlers());
+        pump();
+        EXPECT_EQ(GetActiveWindow(), main());
+        EXPECT_EQ(GetFocus(), control(name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, WindowFocusComesBack,
+                         testing::Values(AwayAndBack{"AfterAMessageBox", away_to_a_message_box},
+                                         AwayAndBack{"AfterAnotherProgram",
+                                                     away_to_another_program}),
+                         [](const auto& info) { return std::string(info.param.case_name); });
 
 }  // namespace
 }  // namespace veldrim

@@ -45,6 +45,18 @@ foreach(dpi 120 144 192)
         LABELS gui)
 endforeach()
 
+# On a screen too small for the window at 192 dots per inch: the frame keeps
+# to the screen and the client area scrolls.
+add_test(NAME win32_window_tests_at_192_dpi_on_1024x768
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_at_dpi.sh 192
+            ${CMAKE_CURRENT_SOURCE_DIR}/wine_on_desktop.sh 1024x768
+            $<TARGET_FILE:win32_window_tests>)
+set_tests_properties(win32_window_tests_at_192_dpi_on_1024x768 PROPERTIES
+    PASS_REGULAR_EXPRESSION "has 192 dots per inch.*work area 1024x768.*\\[  PASSED  \\]"
+    FAIL_REGULAR_EXPRESSION "FAILED"
+    RESOURCE_LOCK wine_desktop
+    LABELS gui)
+
 # The program's file would start on Windows 7 SP1: read on the build machine.
 add_test(NAME win32_windows7_imports
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32_windows7_imports_test.sh $<TARGET_FILE:veldrim>

@@ -1,5 +1,6 @@
 #include "ui/win32/main_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/texts.h"
@@ -17,6 +18,10 @@ constexpr wchar_t kClassName[] = L"veldrim";
 // The icon's resource ID in veldrim.rc.
 constexpr WORD kIconResource = 1;
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
+// A scroll bar's line and a wheel's notch, in pixels at 96 dots per inch and
+// in lines.
+constexpr int kScrollLine = 16;
+constexpr int kWheelLines = 3;
 
 // The procedures below stand in front of a control's own, which they keep in
 // its user data. (comctl32's SetWindowSubclass would look its subclass up as
@@ -129,13 +134,6 @@ layout::Rect client_place(const layout::Option& option) {
             option.place.height};
 }
 
-void place(HWND control, const layout::Rect& twips, UINT dpi, HFONT font) {
-    const RECT pixels = pixel_rect(twips, dpi);
-    SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
-                 pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-}
-
 HMENU menu_bar() {
     HMENU bar = CreateMenu();
     for (std::size_t i = 0; i < layout::kMenuCommands.size(); ++i) {
@@ -145,8 +143,13 @@ HMENU menu_bar() {
     return bar;
 }
 
+// The frame's caption, like the option buttons', takes the message font at a
+// size that fits; the boxes keep the desktop's size.
 HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
-    return control.font == layout::Font::Bold ? fonts.bold() : fonts.message();
+    if (control.font == layout::Font::Bold) {
+        return fonts.bold();
+    }
+    return control.kind == layout::Kind::Frame ? fonts.captions() : fonts.message();
 }
 
 }  // namespace
@@ -158,9 +161,9 @@ MainWindow::MainWindow() {
     CreateWindowExW(0, kClassName, to_wide(texts::kCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_bar(),
                     GetModuleHandleW(nullptr), this);
-    const UINT dpi = win32::dpi_of(window_);
-    fonts_ = std::make_unique<WindowFonts>(dpi);
-    create_controls(dpi);
+    dpi_ = win32::dpi_of(window_);
+    fonts_ = std::make_unique<WindowFonts>(dpi_);
+    create_controls();
     last_focus_ = control(layout::box_control(layout::Box::quest));
 }
 
@@ -171,19 +174,19 @@ MainWindow::~MainWindow() {
 }
 
 // Created in tab order, which is the order the dialog manager's Tab takes,
-// each at its place at `dpi` with its font. Every control but the option
+// each at its place with its font. Every control but the option
 // buttons starts a group of its own, so that the arrow keys move only among
 // the options.
-void MainWindow::create_controls(UINT dpi) {
+void MainWindow::create_controls() {
     for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
         HWND child = create_child(window_, kind_class(control->kind), WS_GROUP, control->caption,
-                                  win32::control_id(*control), pixel_rect(control->place, dpi),
+                                  win32::control_id(*control), pixel_rect(control->place, dpi_),
                                   font_of(*control, *fonts_));
         if (layout::is_box(control->kind)) {
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         }
         if (control->kind == layout::Kind::Frame) {
-            create_options(dpi);
+            create_options();
         }
     }
 }
@@ -191,28 +194,169 @@ void MainWindow::create_controls(UINT dpi) {
 // The option buttons follow their frame, in their tab order, which is also
 // the order the arrow keys take. The first starts their group and is its tab
 // stop until one is marked.
-void MainWindow::create_options(UINT dpi) {
+void MainWindow::create_options() {
     DWORD first = WS_GROUP | WS_TABSTOP;
     for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
         create_child(window_, {L"BUTTON", BS_AUTORADIOBUTTON, 0, frameless_procedure},
                      std::exchange(first, 0), option->caption, win32::option_id(option->index),
-                     pixel_rect(client_place(*option), dpi), fonts_->message());
+                     pixel_rect(client_place(*option), dpi_), fonts_->captions());
     }
 }
 
-// Moved to a screen of another density: every control to its twips in the
-// new pixels, with fonts of that density. The new fonts are in place before
-// the old ones go.
+// Moved to a screen of another density, or the desktop's fonts changed: every
+// control to its twips in the pixels of `dpi`, with fonts made anew for it.
+// The new fonts are in place before the old ones go.
 void MainWindow::scale_to(UINT dpi) {
+    dpi_ = dpi;
     auto fonts = std::make_unique<WindowFonts>(dpi);
+    place_controls(fonts.get());
+    fonts_ = std::move(fonts);
+}
+
+// Every control to its twips in pixels, less the scroll position; with
+// `new_fonts` also to its font among them.
+void MainWindow::place_controls(const WindowFonts* new_fonts) {
+    const auto place = [this, new_fonts](HWND control, const layout::Rect& twips, HFONT font) {
+        RECT pixels = pixel_rect(twips, dpi_);
+        OffsetRect(&pixels, -scrolled_.x, -scrolled_.y);
+        SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+                     pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (new_fonts) {
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
+    };
     for (const layout::Control& c : layout::kControls) {
-        place(control(c), c.place, dpi, font_of(c, *fonts));
+        place(control(c), c.place, new_fonts ? font_of(c, *new_fonts) : nullptr);
     }
     for (const layout::Option& option : layout::kOptions) {
-        place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option), dpi,
-              fonts->message());
+        place(GetDlgItem(window_, win32::option_id(option.index)), client_place(option),
+              new_fonts ? new_fonts->captions() : nullptr);
     }
-    fonts_ = std::move(fonts);
+}
+
+// A scroll bar shows where the layout is wider or taller than the client
+// area, and ranges over the whole layout. Each bar shown narrows the room
+// for the other, so the bars are set again until the client area keeps its
+// size; setting them resizes it, whose WM_SIZE comes back here meanwhile.
+// Where the layout fits and no bar shows, as mostly, nothing is to be done.
+void MainWindow::fit_scroll_bars() {
+    if (fitting_scroll_bars_ || !fonts_) {
+        return;
+    }
+    const int layout_size[] = {layout::pixels_at(layout::kClientWidth, dpi_),
+                               layout::pixels_at(layout::kClientHeight, dpi_)};
+    RECT client{}, before{};
+    GetClientRect(window_, &client);
+    if (!scroll_bar_shown(SB_HORZ) && !scroll_bar_shown(SB_VERT) &&
+        client.right >= layout_size[SB_HORZ] && client.bottom >= layout_size[SB_VERT]) {
+        return;
+    }
+    fitting_scroll_bars_ = true;
+    for (int round = 0; round < 3 && !EqualRect(&client, &before); ++round) {
+        before = client;
+        const int room[] = {client.right, client.bottom};
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE;
+            info.nMax = layout_size[bar] - 1;
+            info.nPage = static_cast<UINT>(std::max(room[bar], 0));
+            SetScrollInfo(window_, bar, &info, TRUE);
+        }
+        GetClientRect(window_, &client);
+    }
+    fitting_scroll_bars_ = false;
+    scroll_to(scrolled_);
+}
+
+int MainWindow::scroll_line() const {
+    return MulDiv(kScrollLine, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+}
+
+// A request of a scroll bar: SB_LINEDOWN and the like.
+void MainWindow::scroll(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = scroll_line();
+    const int page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+        case SB_LINEUP:
+            position -= line;
+            break;
+        case SB_LINEDOWN:
+            position += line;
+            break;
+        case SB_PAGEUP:
+            position -= page;
+            break;
+        case SB_PAGEDOWN:
+            position += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        case SB_TOP:
+            position = info.nMin;
+            break;
+        case SB_BOTTOM:
+            position = info.nMax;
+            break;
+        default:
+            return;
+    }
+    POINT to = scrolled_;
+    (bar == SB_HORZ ? to.x : to.y) = position;
+    scroll_to(to);
+}
+
+bool MainWindow::scroll_bar_shown(int bar) const {
+    return GetWindowLongPtrW(window_, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
+}
+
+// The bars keep each position within their range, and a hidden bar at its
+// start; the controls follow.
+void MainWindow::scroll_to(POINT position) {
+    for (auto [bar, value] : {std::pair{SB_HORZ, &position.x}, std::pair{SB_VERT, &position.y}}) {
+        if (!scroll_bar_shown(bar)) {
+            *value = 0;
+            continue;
+        }
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = *value;
+        SetScrollInfo(window_, bar, &info, TRUE);
+        GetScrollInfo(window_, bar, &info);
+        *value = info.nPos;
+    }
+    if (position.x == scrolled_.x && position.y == scrolled_.y) {
+        return;
+    }
+    scrolled_ = position;
+    place_controls(nullptr);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+// Scrolled as little as brings the whole control into view, or its top left
+// corner where it is larger than the client area.
+void MainWindow::scroll_into_view(HWND control) {
+    if (!IsChild(window_, control)) {
+        return;
+    }
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const auto into_view = [](LONG scrolled, LONG start, LONG end, LONG room) {
+        return std::min(std::max(scrolled, scrolled + end - room), scrolled + start);
+    };
+    scroll_to({into_view(scrolled_.x, place.left, place.right, client.right),
+               into_view(scrolled_.y, place.top, place.bottom, client.bottom)});
 }
 
 void MainWindow::open() {
@@ -220,7 +364,16 @@ void MainWindow::open() {
     SetFocus(control(layout::box_control(layout::Box::quest)));
 }
 
-bool MainWindow::handle_dialog_key(MSG& message) { return IsDialogMessageW(window_, &message); }
+// Only a key moves the focus here, so only a key has it looked at.
+bool MainWindow::handle_dialog_key(MSG& message) {
+    const bool key = message.message == WM_KEYDOWN;
+    const HWND focus = key ? GetFocus() : nullptr;
+    const bool taken = IsDialogMessageW(window_, &message);
+    if (key && GetFocus() != focus) {
+        scroll_into_view(GetFocus());
+    }
+    return taken;
+}
 
 HWND MainWindow::control(const layout::Control& row) const {
     return GetDlgItem(window_, win32::control_id(row));
@@ -250,12 +403,19 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
         // Moved to a monitor of another density: the same twips in its pixels.
         case WM_DPICHANGED: {
             scale_to(HIWORD(w));
-            const auto* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            RECT frame = *reinterpret_cast<const RECT*>(l);
+            fit_into_work_area(frame);
+            SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                         frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            fit_scroll_bars();
             return 0;
         }
+        // The desktop's text was made bigger or smaller.
+        case WM_SETTINGCHANGE:
+            if (w == SPI_SETNONCLIENTMETRICS) {
+                scale_to(dpi_);
+            }
+            break;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
                 last_focus_ = GetFocus();
@@ -263,6 +423,20 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
             break;
         case WM_SETFOCUS:
             SetFocus(last_focus_);
+            scroll_into_view(last_focus_);
+            return 0;
+        case WM_SIZE:
+            fit_scroll_bars();
+            break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
+            return 0;
+        // What the controls under the pointer leave of the wheel.
+        // A notch scrolls a few lines; a finer wheel, its share of them.
+        case WM_MOUSEWHEEL:
+            scroll_to({scrolled_.x, scrolled_.y - MulDiv(kWheelLines * scroll_line(),
+                                                         GET_WHEEL_DELTA_WPARAM(w), WHEEL_DELTA)});
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

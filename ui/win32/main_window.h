@@ -28,7 +28,8 @@ class MainWindow : public WindowFace {
     void open();
 
     // Gives the dialog manager its keys (Tab, Shift+Tab, arrows, Enter, Esc);
-    // true when it took `message`, which must then not be dispatched.
+    // true when it took `message`, which must then not be dispatched. A
+    // control the keyboard moves the focus to is scrolled into view.
     bool handle_dialog_key(MSG& message);
 
     HWND handle() const { return window_; }
@@ -44,14 +45,27 @@ class MainWindow : public WindowFace {
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle_message(UINT message, WPARAM w, LPARAM l);
-    void create_controls(UINT dpi);
-    void create_options(UINT dpi);
+    void create_controls();
+    void create_options();
     void scale_to(UINT dpi);
+    void place_controls(const WindowFonts* new_fonts);
+    void fit_scroll_bars();
+    int scroll_line() const;
+    void scroll(int bar, int request);
+    void scroll_to(POINT position);
+    bool scroll_bar_shown(int bar) const;
+    void scroll_into_view(HWND control);
     void on_command(int id, int notification, HWND from);
     void move_focus(HWND target);
 
     HWND window_ = nullptr;
+    // The density the controls are laid out for.
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::unique_ptr<WindowFonts> fonts_;
+    // How far the client area is scrolled, in pixels; nothing while the
+    // layout fits it.
+    POINT scrolled_{};
+    bool fitting_scroll_bars_ = false;
     // Where the focus goes back to when the window is activated again.
     HWND last_focus_ = nullptr;
     Handlers handlers_{*this};

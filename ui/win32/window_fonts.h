@@ -1,5 +1,6 @@
-// The two fonts of the window's controls at one screen density: the bold
-// caption font and the desktop's message font.
+// The fonts of the window's controls at one screen density: the bold caption
+// font, the desktop's message font, and that font at a size at which the
+// option buttons' and the frame's captions show whole.
 #pragma once
 
 #include <windows.h>
@@ -15,10 +16,15 @@ class WindowFonts {
 
     HFONT bold() const { return bold_; }
     HFONT message() const { return message_; }
+    // The message font where every option and frame caption fits its box
+    // there, else the largest size below it, in steps of a pixel, where they
+    // do: a desktop set to bigger text would cut them off.
+    HFONT captions() const { return captions_; }
 
   private:
     HFONT bold_;
     HFONT message_;
+    HFONT captions_;
 };
 
 }  // namespace veldrim

@@ -7,6 +7,17 @@
 
 namespace veldrim {
 
+namespace {
+
+RECT work_area(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
+}  // namespace
+
 void place_maximized_and_centred(HWND window) {
     const UINT dpi = win32::dpi_of(window);
     RECT frame{0, 0, layout::pixels_at(layout::kClientWidth, dpi),
@@ -14,14 +25,11 @@ void place_maximized_and_centred(HWND window) {
     win32::add_frame(frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
                      GetMenu(window) != nullptr,
                      static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
-    const LONG width = frame.right - frame.left, height = frame.bottom - frame.top;
-
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const LONG left = work.left + std::max(0L, (work.right - work.left - width) / 2);
-    const LONG top = work.top + std::max(0L, (work.bottom - work.top - height) / 2);
+    const RECT work = work_area(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
+    const LONG width = std::min(frame.right - frame.left, work.right - work.left);
+    const LONG height = std::min(frame.bottom - frame.top, work.bottom - work.top);
+    const LONG left = work.left + (work.right - work.left - width) / 2;
+    const LONG top = work.top + (work.bottom - work.top - height) / 2;
 
     // The restored place is in workspace coordinates, which start at the
     // corner of the primary monitor's work area.
@@ -34,6 +42,15 @@ void place_maximized_and_centred(HWND window) {
                                   left - primary_work.left + width,
                                   top - primary_work.top + height};
     SetWindowPlacement(window, &placement);
+}
+
+void fit_into_work_area(RECT& frame) {
+    const RECT work = work_area(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST));
+    const LONG width = std::min(frame.right - frame.left, work.right - work.left);
+    const LONG height = std::min(frame.bottom - frame.top, work.bottom - work.top);
+    const LONG left = std::clamp(frame.left, work.left, work.right - width);
+    const LONG top = std::clamp(frame.top, work.top, work.bottom - height);
+    frame = {left, top, left + width, top + height};
 }
 
 }  // namespace veldrim
