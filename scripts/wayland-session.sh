@@ -16,7 +16,8 @@
 #           plain copy of that name runs.
 #   sway:   the tiling compositor, headless at 1280x1024 with its default
 #           tiling and title bars and no bar. It refuses to run as root, so
-#           it runs as nobody; its socket is handed to the command by path.
+#           under root it runs as nobody; its socket is handed to the command
+#           by path.
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/process-groups.sh"
@@ -69,17 +70,21 @@ case "$compositor" in
             --socket "$socket" --no-lockscreen --no-global-shortcuts >"$log" 2>&1
         ;;
     sway)
-        # Its own runtime directory and home, which nobody owns, in the
-        # session's directory, which nobody may pass through.
-        chmod 711 "$session"
         sway_home=$session/sway
         mkdir -m 700 "$sway_home" "$sway_home/runtime"
         echo 'output HEADLESS-1 resolution 1280x1024' >"$sway_home/config"
-        chown -R nobody:nogroup "$sway_home"
+        sway_command=(sway --config "$sway_home/config")
+        if [ "$(id -u)" -eq 0 ]; then
+            # It refuses to run as root: it runs as nobody, in a home and
+            # runtime directory that nobody owns, inside the session's
+            # directory, which nobody may pass through.
+            chmod 711 "$session"
+            chown -R nobody:nogroup "$sway_home"
+            sway_command=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${sway_command[@]}")
+        fi
         XDG_RUNTIME_DIR=$sway_home/runtime HOME=$sway_home WLR_BACKENDS=headless \
             WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-            start_group setpriv --reuid=nobody --regid=nogroup --clear-groups \
-            sway --config "$sway_home/config" >"$log" 2>&1
+            start_group "${sway_command[@]}" >"$log" 2>&1
         ;;
 esac
 compositor_pid=$group_pid

@@ -7,7 +7,9 @@
 # Run by desktop-session.sh. Usage:
 #   random_input_session_test.sh VELDRIM WHOLE_RECORDS_CHECK [SEED]
 set -euo pipefail
-veldrim=$1 check=$2 seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
+# The letters typed are UTF-8, which xdotool reads in the locale's encoding.
+export LC_ALL=C.UTF-8
+veldrim=$(realpath "$1") check=$(realpath "$2") seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
 for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
     if ! command -v "${tool%:*}" >/dev/null; then
         echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
@@ -20,7 +22,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-spots.sh"
 . "$here/../scripts/selection-owners.sh"
 
-echo "seed: $seed (replay: desktop-session.sh $0 VELDRIM WHOLE_RECORDS_CHECK $seed)"
+# The command that replays this input, to paste as it stands.
+replay=("$(realpath "$here/../scripts/desktop-session.sh")" "$here/$(basename "$0")" "$veldrim"
+        "$check" "$seed")
+echo "seed: $seed; replay with:"
+echo "  ${replay[*]@Q}"
 RANDOM=$seed
 steps=250
 
