@@ -35,19 +35,7 @@ if ! command -v "$compositor" >/dev/null; then
     exit 77
 fi
 
-session=$(mktemp -d)
-chmod 700 "$session"
-mark_session "$session"
-cleanup() {
-    end_groups
-    rm -rf "$session"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
-export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+open_session
 unset DISPLAY
 socket=wayland-veldrim
 log=$session/$compositor.log
@@ -92,12 +80,7 @@ socket_path=$XDG_RUNTIME_DIR/$socket
 if [ "$compositor" = sway ]; then
     socket_path=$sway_home/runtime/wayland-1
 fi
-for _ in $(seq 600); do
-    [ -S "$socket_path" ] && break
-    kill -0 "$compositor_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -S "$socket_path" ]; then
+if ! wait_for_part 30 "$compositor_pid" test -S "$socket_path"; then
     echo "SKIP: $compositor did not start:"
     cat "$log"
     exit 77
@@ -121,7 +104,4 @@ if [ "$compositor" = weston ]; then
     wait_until 5 panel_shows || { echo "weston's panel did not show" >&2; exit 1; }
 fi
 
-start_group "$@"
-status=0
-wait "$group_pid" || status=$?
-exit "$status"
+run_session_command "$@"
