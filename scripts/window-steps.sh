@@ -89,12 +89,12 @@ screenshot_when_still() {
     convert "$previous" "$@" "$picture"
     rm -f "$still" "$previous"
 }
-# Captures the screen to $1 and whether it matches the capture $2 before;
+# Captures the screen to $1 and succeeds if it matches the capture $2 before;
 # the new capture then replaces the old.
 screen_still() {
     import -window root "$1"
-    local same=0
-    compare -metric AE "$2" "$1" null: 2>/dev/null || same=1
+    local status=0
+    compare -metric AE "$2" "$1" null: 2>/dev/null || status=1
     mv "$1" "$2"
-    return "$same"
+    return "$status"
 }
