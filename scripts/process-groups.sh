@@ -19,9 +19,10 @@ mark_session() {
 
 # Opens a session in a new private directory, $session, which marks what is
 # started from here on; at the exit, by whatever way, everything started goes
-# and the directory with it. The session's runtime and configuration folders
-# are its own, so that nothing of the machine's own settings or runtime files
-# is seen.
+# and the directory with it. The session's runtime, configuration, cache and
+# data folders are its own, so that nothing of the machine's own settings or
+# runtime files is seen and nothing (a manager's log or caches, say) is left
+# in the home.
 open_session() {
     session=$(mktemp -d)
     chmod 700 "$session"
@@ -30,8 +31,9 @@ open_session() {
     trap 'exit 143' TERM
     trap 'exit 130' INT
     trap 'exit 129' HUP
-    export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
-    mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+    export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config \
+        XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
+    mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 }
 close_session() {
     end_groups
