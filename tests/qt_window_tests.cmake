@@ -81,8 +81,10 @@ add_test(NAME random_input_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
             ${CMAKE_CURRENT_SOURCE_DIR}/random_input_session_test.sh $<TARGET_FILE:veldrim>
             $<TARGET_FILE:whole_records_check>)
+# In the C locale, as a plain container has it: the script sets the UTF-8
+# locale that its typing needs itself.
 set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
-    LABELS session)
+    ENVIRONMENT LC_ALL=C LABELS session)
 
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, mutter, KWin, and sway, which tiles the window
