@@ -181,7 +181,8 @@ xdotool key ctrl+a BackSpace
 xdotool type "$last_question"
 click_at "$window" search 1
 click_at "$window" sv 1
-wait_until 10 grep -qF -- "$last_question" save.txt || fail "the last reading was not saved"
+last_saved() { grep -qF -- "$last_question" save.txt 2>/dev/null; }
+wait_until 10 last_saved || fail "the last reading was not saved"
 
 # Closing the window ends the program, once any message box is gone.
 back_to_the_window
