@@ -24,11 +24,11 @@ test:
 	scripts/install-deps.sh test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELDRIM_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/run-tests.sh $(BUILD) -j $(JOBS)
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVELDRIM_SANITIZE=ON \
 		-DVELDRIM_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/run-tests.sh $(SANITIZE_BUILD) -j $(JOBS)
 	scripts/check-package.sh $(BUILD) $(JOBS)
 	scripts/check-reproducible.sh $(JOBS)
 	$(MAKE) --no-print-directory windows-package

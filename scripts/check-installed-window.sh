@@ -37,16 +37,10 @@ echo "==> Closing the window"
 # Alt+F4 makes openbox ask the program to close, as the close button would.
 timeout "$wait_seconds" xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 ||
     fail "could not press Alt+F4 on the window"
-status=""
-for _ in $(seq $((wait_seconds * 10))); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        status=0
-        wait "$program_pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "veldrim did not exit within $wait_seconds s of closing its window"
+wait_until "$wait_seconds" program_ended "$program_pid" ||
+    fail "veldrim did not exit within $wait_seconds s of closing its window"
+status=0
+wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "veldrim exited with status $status (log: $program_log)"
 echo "    veldrim exited with status 0"

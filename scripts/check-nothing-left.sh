@@ -10,29 +10,15 @@ if [ -n "${VELDRIM_TEST_RUN:-}" ]; then
     exec env -u VELDRIM_TEST_RUN VELDRIM_MARK_SOUGHT="VELDRIM_TEST_RUN=$VELDRIM_TEST_RUN" "$0"
 fi
 mark=${VELDRIM_MARK_SOUGHT:?no mark to look for}
+. "$(dirname "$0")/process-groups.sh"
 
-left_running() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        # The shell that ran this script, with the mark in its environment.
-        [ "$pid" = "$PPID" ] && continue
-        # Zombies have ended; only their parent has yet to collect them.
-        grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && continue
-        if grep -qzx -- "$mark" "$environ" 2>/dev/null; then
-            echo "$pid"
-        fi
-    done
-}
+# Aside from the shell that ran this script, with the mark in its environment.
+left_running() { processes_marked "$mark" "$PPID"; }
+nothing_left() { [ -z "$(left_running)" ]; }
 
-for _ in $(seq 50); do
-    pids=$(left_running)
-    [ -z "$pids" ] && exit 0
-    sleep 0.1
-done
+wait_until 5 nothing_left && exit 0
 echo "FAIL: still running after the tests:" >&2
-for pid in $pids; do
+for pid in $(left_running); do
     command=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
     echo "  $pid: $command" >&2
 done

@@ -23,7 +23,7 @@ trap 'kill ${app_pid:-} ${running_pid:-} 2>/dev/null || true; rm -rf "$work"' EX
 windows_folder() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"; }
 
 step "Windows tests under wine"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+"$root/scripts/run-tests.sh" "$build" -j "$(nproc 2>/dev/null || echo 2)"
 
 installer=$(ls "$build"/veldrim-*-windows-x64.exe)
 zip=$(ls "$build"/veldrim-*-windows-x64.zip)
@@ -125,6 +125,8 @@ diff "$work/before" "$work/after" >&2 || fail "installing once more changed the 
 # Documents\save.txt, which it then removes.
 save_a_reading_into_documents() {
     point_at_wine_window "$(find_window "$window_caption")"
+    wine "$build/tests/find_window.exe" "$window_caption" focused >/dev/null ||
+        fail "the question box never had the focus"
     xdotool type --delay 30 "Where does this go?"
     # LOVE, SEARCH, then SAVE TEXT FILE, as in the keyboard session.
     xdotool key --delay 80 $(tab_keys quest op) space

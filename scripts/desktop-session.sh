@@ -2,11 +2,11 @@
 # Runs a command on a fresh X server (Xvfb) with a session bus and a window
 # manager, then ends all of them and whatever the command left running. The
 # command sees the manager's name in VELDRIM_WM.
-# Usage: desktop-session.sh [--wm openbox|metacity|kwin_x11|xfwm4|i3] COMMAND [ARGS...]
-# (openbox by default). Exits 77 (a skip to CTest) when the manager is not
-# installed or does not start.
+# Usage: desktop-session.sh [--wm MANAGER] COMMAND [ARGS...], with a manager
+# of scripts/window-managers (openbox by default). Exits 77 (a skip to CTest)
+# when the manager is not installed or does not start.
 set -euo pipefail
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 . "$here/process-groups.sh"
 . "$here/session-bus.sh"
 
@@ -15,69 +15,41 @@ if [ "${1:-}" = --wm ]; then
     wm=$2
     shift 2
 fi
-# Each manager as its desktop starts it, and the Debian package it is in.
-case "$wm" in
-    openbox) wm_command=(openbox) package=openbox ;;
-    # Without a compositor, so that frames are drawn as on a plain X server.
-    metacity) wm_command=(metacity --replace --no-composite) package=metacity ;;
-    # KDE Plasma's manager, with its own compositor and the Breeze frame.
-    kwin_x11) wm_command=(kwin_x11 --replace) package="kwin-x11 kwin-style-breeze" ;;
-    # XFCE's; its settings come through the session bus from xfconfd.
-    xfwm4) wm_command=(xfwm4 --replace --compositor=off) package=xfwm4 ;;
-    # A tiling manager, with its own title bars and no bar.
-    i3) wm_command=(i3 -c "$(cd "$here" && pwd)/i3-config") package=i3-wm ;;
-    *) echo "unknown window manager: $wm" >&2; exit 2 ;;
-esac
+wm_command=()
+while IFS='|' read -r name package command; do
+    if [ "$name" = "$wm" ]; then
+        read -ra wm_command <<<"$command"
+        wm_command=("${wm_command[@]//@HERE@/$here}")
+        break
+    fi
+done < <(grep -v '^#' "$here/window-managers")
+if [ ${#wm_command[@]} -eq 0 ]; then
+    echo "unknown window manager: $wm" >&2
+    exit 2
+fi
 if ! command -v "${wm_command[0]}" >/dev/null; then
     echo "SKIP: $wm is not installed (Debian package $package)"
     exit 77
 fi
 
-session=$(mktemp -d)
-chmod 700 "$session"
-mark_session "$session"
-cleanup() {
-    end_groups
-    rm -rf "$session"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
-# Nothing of the machine's own settings or runtime files.
-export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+open_session
 
 start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
     >/dev/null 2>&1
-for _ in $(seq 400); do
-    [ -s "$session/display" ] && break
-    sleep 0.05
-done
-[ -s "$session/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+wait_for_part 20 "$group_pid" test -s "$session/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$session/display")"
 unset WAYLAND_DISPLAY
 
 start_session_bus "$session/bus"
 
-start_group "${wm_command[@]}" >"$session/wm.log" 2>&1
-wm_pid=$group_pid
 # The manager is up once it has announced itself on the root window.
-for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_group "${wm_command[@]}" >"$session/wm.log" 2>&1
+if ! wait_for_part 30 "$group_pid" wm_announced; then
     echo "SKIP: $wm did not start:"
     cat "$session/wm.log"
     exit 77
 fi
 export VELDRIM_WM=$wm
 
-# The command too runs in a group of its own, so that whatever it leaves
-# behind, when it fails, ends with it.
-start_group "$@"
-status=0
-wait "$group_pid" || status=$?
-exit "$status"
+run_session_command "$@"

@@ -10,17 +10,19 @@ run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev l
 # check it, and what the check of the installed program starts.
 package_packages=(debhelper dpkg-dev lintian devscripts
                   xvfb xauth openbox dbus-daemon xdotool x11-utils imagemagick)
-test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xclip x11-utils
+test_packages=(libgtest-dev clang-format xvfb xauth xdotool xclip x11-utils
                imagemagick weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream
-               # KDE's and XFCE's managers on X11, and the command that
-               # restores a window as theirs do.
-               kwin-x11 kwin-style-breeze xfwm4 wmctrl
-               # A tiling manager on X11.
-               i3-wm
+               # The command that restores a window as the managers do.
+               wmctrl
                # KDE's compositor on Wayland, and sway, which tiles.
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.
                fonts-noto-core fonts-cantarell)
+# The X11 window managers of the test sessions.
+while IFS='|' read -r _ packages _; do
+    read -ra packages <<<"$packages"
+    test_packages+=("${packages[@]}")
+done < <(grep -v '^#' "$(dirname "$0")/window-managers")
 bench_packages=(libbenchmark-dev time)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
 # own fonts to run the tests, NSIS for the installer and icoutils to read the

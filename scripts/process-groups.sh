@@ -17,12 +17,60 @@ mark_session() {
     export VELDRIM_SESSION=$1
 }
 
+# Opens a session in a new private directory, $session, which marks what is
+# started from here on; at the exit, by whatever way, everything started goes
+# and the directory with it. The session's runtime, configuration, cache and
+# data folders are its own, so that nothing of the machine's own settings or
+# runtime files is seen and nothing (a manager's log or caches, say) is left
+# in the home.
+open_session() {
+    session=$(mktemp -d)
+    chmod 700 "$session"
+    mark_session "$session"
+    trap close_session EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    trap 'exit 129' HUP
+    export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config \
+        XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
+    mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+}
+close_session() {
+    end_groups
+    rm -rf "$session"
+}
+
+# Runs the session's command, COMMAND [ARGS...], in a group of its own, so
+# that whatever it leaves behind, when it fails, ends with it; then exits
+# with its status, closing the session.
+run_session_command() {
+    start_group "$@"
+    local status=0
+    wait "$group_pid" || status=$?
+    exit "$status"
+}
+
 # Runs COMMAND [ARGS...] in the background in a new process group and sets
 # group_pid to its leader's id.
 start_group() {
     setsid "$@" &
     group_pid=$!
     groups_started+=("$group_pid")
+}
+
+# Waits as wait_until does, for at most $1 seconds, for COMMAND [ARGS...]
+# after $2 to succeed, but no longer than process $2 (a part that is
+# starting) runs; fails unless the command succeeded.
+wait_for_part() {
+    local seconds=$1 part=$2
+    shift 2
+    wait_until "$seconds" succeeds_or_ended "$part" "$@" || true
+    "$@"
+}
+succeeds_or_ended() {
+    local part=$1
+    shift
+    "$@" || ! kill -0 "$part" 2>/dev/null
 }
 
 # Whether any process of group $1 still runs (zombies aside: they have
@@ -45,18 +93,23 @@ end_group() {
     wait_until 5 group_ended "$1" || kill -KILL -- "-$1" 2>/dev/null || true
 }
 
-# The ids of the processes that carry the session's mark, this one aside.
-# (A zombie's environment reads empty.)
-marked_processes() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
+# The ids of the processes that carry $1 (NAME=VALUE) in their environment,
+# this shell and any further ids given aside. A zombie's environment reads
+# empty: it has ended, only its parent has yet to collect it.
+processes_marked() {
+    local mark=$1 environ pid
+    shift
+    # One grep reads them all, without the mark in its own environment.
+    for environ in $(env -u "${mark%%=*}" grep -lzx -- "$mark" /proc/[0-9]*/environ 2>/dev/null); do
         pid=${environ#/proc/}
         pid=${pid%/environ}
         [ "$pid" = $$ ] && continue
-        grep -qzx -- "$session_mark" "$environ" 2>/dev/null && echo "$pid"
+        [[ " $* " == *" $pid "* ]] && continue
+        echo "$pid"
     done
     return 0
 }
+marked_processes() { processes_marked "$session_mark"; }
 none_marked() { [ -z "$(marked_processes)" ]; }
 
 # Ends every group started, the last first, then any marked process left,

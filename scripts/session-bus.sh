@@ -7,12 +7,8 @@ start_session_bus() {
     local address_file=$1
     start_group dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" \
         >"$address_file.log" 2>&1
-    local tries
-    for tries in $(seq 400); do
-        [ -s "$address_file" ] && break
-        sleep 0.05
-    done
-    [ -s "$address_file" ] || { echo "the session bus did not start" >&2; return 1; }
+    wait_for_part 20 "$group_pid" test -s "$address_file" ||
+        { echo "the session bus did not start" >&2; return 1; }
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
     export DBUS_SESSION_BUS_ADDRESS
 }

@@ -24,13 +24,14 @@ if [ -n "${WAYLAND_DISPLAY:-}" ]; then
     "$veldrim" &
     pid=$!
     # The window is painted once its client area's grey covers the desktop.
-    for _ in $(seq 100); do
+    window_painted() {
+        local lightness
         rm -f wayland-screenshot-*.png
         weston-screenshooter >/dev/null
         lightness=$(convert wayland-screenshot-*.png -format '%[fx:p{900,700}.lightness*100]' info:)
-        [ "${lightness%.*}" -ge 80 ] && break
-        sleep 0.1
-    done
+        [ "${lightness%.*}" -ge 80 ]
+    }
+    wait_until 20 window_painted || true
     save_small wayland-screenshot-*.png window-wayland.png
     kill "$pid"
     wait "$pid" || true
@@ -50,13 +51,7 @@ for scale in "${scales[@]}"; do
     xdotool key --delay 50 $(tab_keys op search) space
     # The picture is final once two in a row are alike (the focus is on
     # SEARCH, so no caret blinks).
-    import -window root shot.png
-    for _ in $(seq 50); do
-        sleep 0.2
-        import -window root next.png
-        [ "$(compare -metric AE shot.png next.png null: 2>&1)" = 0 ] && break
-        mv next.png shot.png
-    done
+    screenshot_when_still shot.png
     name=window.png
     [ "$VELDRIM_WM" = openbox ] || name=window-$VELDRIM_WM.png
     [ "$scale" = 1 ] || name=window-scale-$scale.png

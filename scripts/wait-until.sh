@@ -2,14 +2,14 @@
 # Source it: . scripts/wait-until.sh
 
 # Runs COMMAND [ARGS...] every 50 ms until it succeeds, for at most $1
-# seconds; fails if it never does.
+# seconds by the clock, however long each run takes; fails if it never does.
 wait_until() {
-    local seconds=$1
+    local deadline=$(($(microseconds_now) + $1 * 1000000))
     shift
-    local tries=$((seconds * 20))
     until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$(microseconds_now)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
+# (The locale may write the seconds' decimal point as a comma.)
+microseconds_now() { echo "${EPOCHREALTIME/[.,]/}"; }

@@ -16,8 +16,8 @@
 #           plain copy of that name runs.
 #   sway:   the tiling compositor, headless at 1280x1024 with its default
 #           tiling and title bars and no bar. It refuses to run as root, so
-#           it runs as nobody; its socket is handed to the command by path,
-#           and its IPC socket in SWAYSOCK, for swaymsg.
+#           under root it runs as nobody; its socket is handed to the command
+#           by path, and its IPC socket in SWAYSOCK, for swaymsg.
 #   sway-floating: sway with a user's rule that floats the program's window.
 set -euo pipefail
 here=$(dirname "$0")
@@ -40,19 +40,7 @@ if ! command -v "$compositor" >/dev/null; then
     exit 77
 fi
 
-session=$(mktemp -d)
-chmod 700 "$session"
-mark_session "$session"
-cleanup() {
-    end_groups
-    rm -rf "$session"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
-export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+open_session
 unset DISPLAY
 socket=wayland-veldrim
 log=$session/$compositor.log
@@ -75,17 +63,21 @@ case "$compositor" in
             --socket "$socket" --no-lockscreen --no-global-shortcuts >"$log" 2>&1
         ;;
     sway)
-        # Its own runtime directory and home, which nobody owns, in the
-        # session's directory, which nobody may pass through.
-        chmod 711 "$session"
         sway_home=$session/sway
         mkdir -m 700 "$sway_home" "$sway_home/runtime"
         printf '%s\n' 'output HEADLESS-1 resolution 1280x1024' "${rule:-}" >"$sway_home/config"
-        chown -R nobody:nogroup "$sway_home"
+        sway_command=(sway --config "$sway_home/config")
+        if [ "$(id -u)" -eq 0 ]; then
+            # It refuses to run as root: it runs as nobody, in a home and
+            # runtime directory that nobody owns, inside the session's
+            # directory, which nobody may pass through.
+            chmod 711 "$session"
+            chown -R nobody:nogroup "$sway_home"
+            sway_command=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${sway_command[@]}")
+        fi
         XDG_RUNTIME_DIR=$sway_home/runtime HOME=$sway_home WLR_BACKENDS=headless \
             WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-            start_group setpriv --reuid=nobody --regid=nogroup --clear-groups \
-            sway --config "$sway_home/config" >"$log" 2>&1
+            start_group "${sway_command[@]}" >"$log" 2>&1
         ;;
 esac
 compositor_pid=$group_pid
@@ -93,23 +85,16 @@ socket_path=$XDG_RUNTIME_DIR/$socket
 if [ "$compositor" = sway ]; then
     socket_path=$sway_home/runtime/wayland-1
 fi
-for _ in $(seq 600); do
-    [ -S "$socket_path" ] && break
-    kill -0 "$compositor_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -S "$socket_path" ]; then
+if ! wait_for_part 30 "$compositor_pid" test -S "$socket_path"; then
     echo "SKIP: $compositor did not start:"
     cat "$log"
     exit 77
 fi
 export WAYLAND_DISPLAY=$socket_path QT_QPA_PLATFORM=wayland
 if [ "$compositor" = sway ]; then
-    for _ in $(seq 100); do
-        SWAYSOCK=$(find "$sway_home/runtime" -name 'sway-ipc.*.sock' | head -n1)
-        [ -n "$SWAYSOCK" ] && break
-        sleep 0.05
-    done
+    sway_ipc_socket() { find "$sway_home/runtime" -name 'sway-ipc.*.sock' | grep -q .; }
+    wait_until 5 sway_ipc_socket || true
+    SWAYSOCK=$(find "$sway_home/runtime" -name 'sway-ipc.*.sock' | head -n1)
     export SWAYSOCK
 fi
 
@@ -130,7 +115,4 @@ if [ "$compositor" = weston ]; then
     wait_until 5 panel_shows || { echo "weston's panel did not show" >&2; exit 1; }
 fi
 
-start_group "$@"
-status=0
-wait "$group_pid" || status=$?
-exit "$status"
+run_session_command "$@"

@@ -1,16 +1,30 @@
 # Points inside the Qt window's controls, in the coordinates of its client
-# window: the layout table's pixels, below the 22-pixel menu bar. Source it.
-# The "low" points lie low in a box, under its first lines; "first_line" on
-# the first line of text.
-declare -A spot=(
-    [quest]="104 118" [quest_low]="100 144" [quest_first_line]="30 96"
-    [interp]="452 314" [interp_low]="450 450"
-    [selected]="124 446" [sav]="576 38"
-    [search]="104 338" [sv]="248 110"
-    [LOVE]="23 180" [MONEY]="23 196" [ACTION]="95 180"
-    [HOPE]="95 196" [TRUTH]="167 180" [OUTCOME]="167 196"
-    [wh]="50 10" [reg]="130 10"
-)
+# window, worked out from the places in window-facts.sh: each control's
+# middle; for the option buttons, their round mark. The "low" points lie low
+# in a box, under its first lines; "first_line" on the first line of text.
+# Source it after window-facts.sh.
+declare -A spot
+spot_from_places() {
+    local name left top width height
+    for name in "${!place[@]}"; do
+        read -r left top width height <<<"${place[$name]}"
+        case "$name" in
+            client) ;;
+            LOVE | MONEY | ACTION | HOPE | TRUTH | OUTCOME)
+                spot[$name]="$((left + height / 2)) $((top + height / 2))" ;;
+            *) spot[$name]="$((left + width / 2)) $((top + height / 2))" ;;
+        esac
+        case "$name" in
+            quest | interp) spot[${name}_low]="$((left + width / 2)) $((top + height - 8))" ;;
+        esac
+    done
+    read -r left top width height <<<"${place[quest]}"
+    spot[quest_first_line]="$((left + 22)) $((top + 10))"
+    # The extent of what the window shows: the menu bar and the controls.
+    read -r left top width height <<<"${place[client]}"
+    window_width=$((left + width)) window_height=$((top + height))
+}
+spot_from_places
 
 # Clicks mouse button $3 at spot $2 of window $1.
 click_at() {

@@ -20,13 +20,24 @@ window_shows() {
     [ -n "$id" ]
 }
 
-# Returns once the program has handled all input sent to it before: the
+# Returns once program $1 has handled all input sent to it before: the
 # message box that Alt+W opens shows only after that; Enter then closes it.
+# Fails if the program ends first, or the box does not show or go.
 all_input_handled() {
+    local id
     xdotool key alt+w
-    xdotool windowactivate --sync "$(find_window 'WHAT IS THIS\?')" key Return
-    while xdotool search --onlyvisible --name '^WHAT IS THIS\?$' >/dev/null; do sleep 0.05; done
+    wait_until 30 shows_or_ends 'WHAT IS THIS\?' "$1" && ! program_ended "$1" || return 1
+    xdotool windowactivate --sync "$id" key Return
+    wait_until 10 window_gone 'WHAT IS THIS\?'
 }
+shows_or_ends() { window_shows "$1" || program_ended "$2"; }
+window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# How many windows of Qt program $1 show: its main window, and any menu or
+# message box open over it.
+windows_shown() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+more_than_the_main_window() { [ "$(windows_shown "$1")" -gt 1 ]; }
+only_the_main_window() { [ "$(windows_shown "$1")" -eq 1 ]; }
 
 # Whether X window $1 has been drawn: some of its pixels differ from the
 # first one (a window not yet painted is one colour, or black).
@@ -73,11 +84,17 @@ screenshot_when_still() {
     shift
     still=$(mktemp --suffix=.png) previous=$(mktemp --suffix=.png)
     import -window root "$previous"
-    for _ in $(seq 50); do
-        import -window root "$still"
-        compare -metric AE "$previous" "$still" null: 2>/dev/null && break
-        mv "$still" "$previous"
-    done
-    convert "$still" "$@" "$picture"
+    # Still or not after 10 seconds, the last capture is taken.
+    wait_until 10 screen_still "$still" "$previous" || true
+    convert "$previous" "$@" "$picture"
     rm -f "$still" "$previous"
+}
+# Captures the screen to $1 and succeeds if it matches the capture $2 before;
+# the new capture then replaces the old.
+screen_still() {
+    import -window root "$1"
+    local status=0
+    compare -metric AE "$2" "$1" null: 2>/dev/null || status=1
+    mv "$1" "$2"
+    return "$status"
 }

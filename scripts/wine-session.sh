@@ -11,7 +11,9 @@ WINEPREFIX=$(realpath -m "$1")
 shift
 export WINEPREFIX WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No winemenubuilder: it would write menu entries and file associations for
+# the prefix's programs into the real home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 end_wine_server() { wineserver -k 2>/dev/null || true; }
 trap end_wine_server EXIT

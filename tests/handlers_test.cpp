@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -186,9 +187,17 @@ TEST_F(HandlersTest, MenuCommandsShowTheirNotes) {
               "answer your question. A general description is provided in the text box. Alter "
               "the text in any way you desire, and save it to any file you wish. I sincerely "
               "hope you enjoy this oracle and find it to be helpful.");
+    // The payment note: 62 blanks, then the contact line the build was
+    // given, whole: one line, with no control characters, that starts with
+    // no blank of its own (which would pass for a 63rd).
     EXPECT_EQ(face.shown[1].title, "REGISTER");
-    EXPECT_EQ(face.shown[1].text.substr(0, 63), std::string(62, ' ') + "T");
-    EXPECT_EQ(face.shown[1].text.find_first_not_of(' '), 62u);
+    const std::string contact_line = CONFIGURED_CONTACT_LINE;
+    EXPECT_EQ(face.shown[1].text, std::string(62, ' ') + contact_line);
+    ASSERT_FALSE(contact_line.empty());
+    EXPECT_NE(contact_line.front(), ' ');
+    EXPECT_TRUE(std::ranges::none_of(contact_line, [](unsigned char c) {
+        return c < 32 || c == 127;
+    })) << contact_line;
     for (const ShownMessage& message : face.shown) {
         EXPECT_EQ(message.kind, Message::Kind::Note);
     }

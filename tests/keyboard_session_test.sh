@@ -104,12 +104,16 @@ refused='RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT'
 [ "$minimize" = no ] || refused="$refused|MINIMIZE"
 check_actions() {
     local actions not_offered=${3:-$refused}
+    # The manager works the actions out anew from the window's hints once they
+    # change: what it offers is what it offers once settled.
+    wait_until 5 offers_none "$1" "$not_offered" || true
     actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
     echo "$2: $actions"
     if grep -Eq "_NET_WM_ACTION_($not_offered)\b" <<<"$actions"; then
         fail "$VELDRIM_WM offers one of $not_offered for $2"
     fi
 }
+offers_none() { ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -Eq "_NET_WM_ACTION_($2)\b"; }
 # Where the manager keeps listing maximizing, it must refuse it.
 check_main_window() {
     if [ "$listed" = no ]; then

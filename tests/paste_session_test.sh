@@ -33,10 +33,21 @@ fail() {
     exit 1
 }
 
+# Fails at step $1 with $2, or with the program's end where it has ended.
+fail_at() {
+    if program_ended "$app_pid"; then
+        wait "$app_pid" && status=0 || status=$?
+        fail "the program ended (status $status) at: $1"
+    fi
+    fail "$2 at: $1"
+}
+# Fails unless the program lives, having handled all input sent before.
+alive_after() { all_input_handled "$app_pid" || fail_at "$1" "the program stopped answering"; }
+
 # The owners for each phase, once the program has handled the last one's
 # pastes.
 owners_for() {
-    all_input_handled
+    alive_after "the end of the pastes before the owners of \"$1\""
     end_owners
     case "$1" in
         none) ;;
@@ -65,15 +76,6 @@ owners_for() {
     esac
 }
 
-alive_after() {
-    sleep 0.4
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" && status=0 || status=$?
-        echo "FAIL: the program ended (status $status) at: $1"
-        exit 1
-    fi
-}
-
 "$veldrim" &
 app_pid=$!
 window=$(find_window "$window_caption")
@@ -99,10 +101,11 @@ for phase in none image text gone; do
         # Right click leaves the caret; a Paste the menu disables ignores its
         # key, and Escape then closes the menu.
         click_at "$window" "$box" 3
-        sleep 0.3
-        xdotool key p
-        sleep 0.2
-        xdotool key Escape
+        wait_until 10 more_than_the_main_window "$app_pid" ||
+            fail_at "$phase: a right click in $box" "no context menu opened"
+        xdotool key p Escape
+        wait_until 10 only_the_main_window "$app_pid" ||
+            fail_at "$phase: the context menu's Paste in $box" "the menu stayed open"
         alive_after "$phase: the context menu's Paste in $box"
     done
 done

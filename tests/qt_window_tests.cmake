@@ -54,8 +54,12 @@ veldrim_qt_test_program(option_buttons_tests option_buttons_test.cpp)
 veldrim_offscreen_test(option_buttons_tests option_buttons_tests)
 
 # A real X server with a real window manager, driven by synthetic key presses,
-# under openbox, metacity, KDE's KWin, XFCE's xfwm4 and i3, which tiles.
-foreach(wm openbox metacity kwin_x11 xfwm4 i3)
+# under each manager that scripts/window-managers names.
+set(window_managers_table ${PROJECT_SOURCE_DIR}/scripts/window-managers)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${window_managers_table})
+file(STRINGS ${window_managers_table} window_managers REGEX "^[^#|]+\\|")
+list(TRANSFORM window_managers REPLACE "\\|.*" "")
+foreach(wm ${window_managers})
     add_test(NAME keyboard_session_${wm}
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}
                 ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
@@ -86,8 +90,10 @@ add_test(NAME random_input_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
             ${CMAKE_CURRENT_SOURCE_DIR}/random_input_session_test.sh $<TARGET_FILE:veldrim>
             $<TARGET_FILE:whole_records_check>)
+# In the C locale, as a plain container has it: the script sets the UTF-8
+# locale that its typing needs itself.
 set_tests_properties(random_input_session PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
-    LABELS session)
+    ENVIRONMENT LC_ALL=C LABELS session)
 
 # Wayland compositors, which alone place and size a window: weston with its
 # desktop shell and panel, mutter, KWin, and sway, which tiles the window

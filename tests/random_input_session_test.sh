@@ -7,7 +7,9 @@
 # Run by desktop-session.sh. Usage:
 #   random_input_session_test.sh VELDRIM WHOLE_RECORDS_CHECK [SEED]
 set -euo pipefail
-veldrim=$1 check=$2 seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
+# The letters typed are UTF-8, which xdotool reads in the locale's encoding.
+export LC_ALL=C.UTF-8
+veldrim=$(realpath "$1") check=$(realpath "$2") seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
 for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
     if ! command -v "${tool%:*}" >/dev/null; then
         echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
@@ -20,7 +22,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-spots.sh"
 . "$here/../scripts/selection-owners.sh"
 
-echo "seed: $seed (replay: desktop-session.sh $0 VELDRIM WHOLE_RECORDS_CHECK $seed)"
+# The command that replays this input, to paste as it stands.
+replay=("$(realpath "$here/../scripts/desktop-session.sh")" "$here/$(basename "$0")" "$veldrim"
+        "$check" "$seed")
+echo "seed: $seed; replay with:"
+echo "  ${replay[*]@Q}"
 RANDOM=$seed
 steps=250
 
@@ -64,7 +70,7 @@ draw_point() {
         draw spots
         point=${spot[$drawn]}
     else
-        point="$((RANDOM % 640)) $((RANDOM % 480))"
+        point="$((RANDOM % window_width)) $((RANDOM % window_height))"
     fi
 }
 
@@ -130,6 +136,7 @@ started=$SECONDS
 for ((n = 1; n <= steps; n++)); do
     random_step
     echo "$n: $step" >>"$work/steps"
+    # The pace of the input, not a wait for the program.
     sleep 0.05
     if ! kill -0 "$app_pid" 2>/dev/null; then
         wait "$app_pid" && status=0 || status=$?
@@ -142,16 +149,29 @@ end_owners
 xdotool keyup shift ctrl alt
 echo "$steps steps in $((SECONDS - started)) s"
 
-# A last reading, saved to a known name: out of any drag, menu or message
-# box (a click on bare ground closes a menu the keys left open), then into
-# the boxes with the mouse.
-for _ in 1 2 3; do
+fail() {
+    tail -n 20 "$work/steps"
+    echo "FAIL: $* (seed $seed)"
+    exit 1
+}
+# Whether only the main window shows; if not, Escape closes the menu or
+# message box on top.
+closing_what_is_open() {
+    only_the_main_window "$app_pid" && return
     xdotool key Escape
-    sleep 0.2
-done
-xdotool windowactivate --sync "$window"
-xdotool mousemove --window "$window" 900 700 click 1
-sleep 0.2
+    return 1
+}
+# Out of any menu or message box, and of a menu that the keys opened on the
+# menu bar, which a click on bare ground closes.
+back_to_the_window() {
+    wait_until 10 closing_what_is_open || fail "a menu or message box stayed open"
+    xdotool windowactivate --sync "$window"
+    xdotool mousemove --window "$window" 900 700 click 1
+    all_input_handled "$app_pid" || fail "the program stopped answering"
+}
+
+# A last reading, saved to a known name with the mouse and keys.
+back_to_the_window
 last_question="The last question?"
 click_at "$window" sav 1
 xdotool key ctrl+a BackSpace
@@ -161,20 +181,14 @@ xdotool key ctrl+a BackSpace
 xdotool type "$last_question"
 click_at "$window" search 1
 click_at "$window" sv 1
-sleep 0.5
+last_saved() { grep -qF -- "$last_question" save.txt 2>/dev/null; }
+wait_until 10 last_saved || fail "the last reading was not saved"
 
 # Closing the window ends the program, once any message box is gone.
-for _ in $(seq 10); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    xdotool windowactivate "$window" 2>/dev/null || true
-    xdotool key Escape alt+F4
-    sleep 0.5
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    echo "FAIL: closing the window did not end the program (seed $seed)"
-    exit 1
-fi
-wait "$app_pid" || { echo "FAIL: the program ended with status $? (seed $seed)"; exit 1; }
+back_to_the_window
+xdotool windowactivate --sync "$window" key alt+F4
+wait_until 10 program_ended "$app_pid" || fail "closing the window did not end the program"
+wait "$app_pid" || fail "the program ended with status $?"
 
 journals=(save.txt)
 while IFS= read -r -d '' file; do

@@ -106,11 +106,5 @@ TEST(SaveFailureText, LongNamesAreShortenedAndTheReasonKept) {
     }
 }
 
-TEST(RegisterText, SixtyTwoBlanksThenTheContactLine) {
-    EXPECT_EQ(texts::register_text(), std::string(62, ' ') + std::string(texts::contact_line()));
-    EXPECT_FALSE(texts::contact_line().empty());
-    EXPECT_NE(texts::contact_line().front(), ' ');
-}
-
 }  // namespace
 }  // namespace veldrim

@@ -22,7 +22,7 @@ set_tests_properties(win32_window_tests PROPERTIES LABELS gui)
 add_test(NAME wine_keyboard_session
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_keyboard_session_test.sh
             $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
-            ${CMAKE_CURRENT_BINARY_DIR}/wine_keyboard_session.png)
+            $<TARGET_FILE:find_window> ${CMAKE_CURRENT_BINARY_DIR}/wine_keyboard_session.png)
 set_tests_properties(wine_keyboard_session PROPERTIES TIMEOUT 90)
 set_tests_properties(wine_keyboard_session PROPERTIES LABELS session)
 

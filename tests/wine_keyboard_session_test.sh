@@ -3,9 +3,10 @@
 # LOVE, SEARCH, SAVE TEXT FILE, then closing the window ends the program and
 # the journal holds the one record.
 # Runs inside a wine session (WINEPREFIX, DISPLAY and the virtual desktop set).
-# Usage: wine_keyboard_session_test.sh VELDRIM.EXE JOURNAL_RECORD_CHECK.EXE SCREENSHOT
+# Usage: wine_keyboard_session_test.sh VELDRIM.EXE JOURNAL_RECORD_CHECK.EXE FIND_WINDOW.EXE
+#        SCREENSHOT
 set -euo pipefail
-veldrim=$1 check=$2 screenshot=$3
+veldrim=$1 check=$2 find_window=$3 screenshot=$4
 . "$(dirname "$0")/../scripts/window-steps.sh"
 . "$(dirname "$0")/../scripts/window-facts.sh"
 
@@ -16,6 +17,10 @@ wine "$veldrim" &
 app_pid=$!
 
 point_at_wine_window "$(find_window "$window_caption")"
+# The window shows before it puts the focus in the question box: a key
+# typed in between would be lost.
+wine "$find_window" "$window_caption" focused >/dev/null ||
+    { echo "FAIL: the question box never had the focus"; exit 1; }
 
 xdotool type --delay 30 "Will I find love?"
 xdotool key Return
