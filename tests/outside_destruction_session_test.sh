@@ -43,7 +43,7 @@ xdotool type " after"
 # The save, by the mouse, and then a box opened and closed by the keyboard:
 # both reach the window only once nothing blocks it.
 click_at "$window" sv 1
-all_input_handled
+all_input_handled "$app_pid"
 if [ -n "$screenshot" ]; then
     screenshot_when_still "$screenshot"
 fi
