@@ -712,6 +712,16 @@ class MainWindowTest : public QObject {
                 << QString(box) << QString("one\n\ntwo\n") << QByteArray("one\r\n\r\ntwo\r\n");
             QTest::addRow("%s line separator", box)
                 << QString(box) << QString("one\u2028two") << QByteArray("one\r\ntwo");
+            // Their neighbours in UTF-8 (E2 80 A7, E2 80 AA) and other
+            // punctuation led by the same byte are no line breaks.
+            QTest::addRow("%s punctuation", box)
+                << QString(box) << QString("\u2027\u202A\u2019\u201C\u2026\u2029\u20AC")
+                << QByteArray(
+                       "\xE2\x80\xA7\xE2\x80\xAA\xE2\x80\x99\xE2\x80\x9C\xE2\x80\xA6\r\n"
+                       "\xE2\x82\xAC");
+            QTest::addRow("%s mixed breaks", box)
+                << QString(box) << QString("a\r\nb\rc\nd\u2028e\r\n")
+                << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n");
             QTest::addRow("%s 40000 lines", box) << QString(box) << QString("x\n").repeated(40000)
                                                  << QByteArray("x\r\n").repeated(40000);
         }

@@ -209,7 +209,7 @@ std::string MainWindow::text(layout::Box which) const {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         return shared_text(line->text());
     }
-    return shared_lines(raw_document_text(*static_cast<MultiLineBox*>(widget)->document()));
+    return shared_lines(*static_cast<MultiLineBox*>(widget)->document());
 }
 
 void MainWindow::set_text(layout::Box which, std::string_view text) {
@@ -217,7 +217,7 @@ void MainWindow::set_text(layout::Box which, std::string_view text) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(qt_text(text));
     } else {
-        static_cast<MultiLineBox*>(widget)->setPlainText(qt_lines(text));
+        static_cast<MultiLineBox*>(widget)->setPlainText(qt_text(text));
     }
 }
 
