@@ -1,9 +1,12 @@
 // The window's default font on desktops whose dialog font is larger than the
-// boxes were drawn for: every caption set in it must show whole, in the
+// boxes were drawn for: the text boxes show it at the desktop's size, and the
+// captions in fixed boxes (the options' and the frame's) show whole, in the
 // desktop's face, at the desktop's size where that fits.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
@@ -59,20 +62,24 @@ class DefaultFontTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void captions_show_whole_data() {
+    void boxes_and_captions_take_the_desktop_font_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<qreal>("points");
         // KDE's default, GNOME's, and the one most desktops fall back to, at
-        // the usual size and a larger one.
+        // the usual size and larger ones.
         QTest::newRow("Noto Sans 10") << "Noto Sans" << 10.0;
+        QTest::newRow("Noto Sans 14") << "Noto Sans" << 14.0;
+        QTest::newRow("Noto Sans 16") << "Noto Sans" << 16.0;
+        QTest::newRow("Noto Sans 24") << "Noto Sans" << 24.0;
         QTest::newRow("Cantarell 11") << "Cantarell" << 11.0;
         QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10.0;
         QTest::newRow("DejaVu Sans 12") << "DejaVu Sans" << 12.0;
+        QTest::newRow("DejaVu Sans 16") << "DejaVu Sans" << 16.0;
         // Small enough to fit as it is.
         QTest::newRow("DejaVu Sans 7") << "DejaVu Sans" << 7.0;
     }
 
-    void captions_show_whole() {
+    void boxes_and_captions_take_the_desktop_font() {
         QFETCH(QString, family);
         QFETCH(qreal, points);
         if (!QFontDatabase::hasFamily(family)) {
@@ -83,6 +90,16 @@ class DefaultFontTest : public QObject {
         auto window = std::make_unique<MainWindow>();
         window->open();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        // The question, file name and reading boxes take the desktop's font
+        // as it is; the reference box has the captions' bold font.
+        for (QWidget* box : {static_cast<QWidget*>(window->findChild<QPlainTextEdit*>("quest")),
+                             static_cast<QWidget*>(window->findChild<QLineEdit*>("sav")),
+                             static_cast<QWidget*>(window->findChild<QPlainTextEdit*>("interp"))}) {
+            QCOMPARE(QFontInfo(box->font()).family(), family);
+            QCOMPARE(box->font().pointSizeF(), points);
+        }
+        QCOMPARE(window->findChild<QLineEdit*>("selected")->font().pointSizeF(), 13.5);
 
         QWidget* which = window->findChild<QGroupBox*>("which");
         const QFont font = which->font();

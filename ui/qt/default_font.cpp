@@ -44,21 +44,19 @@ bool caption_fits(const CaptionedFrame& frame) {
         buttons, [ink_bottom](const QWidget* button) { return ink_bottom < button->y(); });
 }
 
-bool captions_fit(const QWidget& client) {
-    const auto buttons = client.findChildren<QRadioButton*>();
-    const auto frames = client.findChildren<CaptionedFrame*>();
-    return std::ranges::all_of(buttons, [](auto* b) { return caption_fits(*b); }) &&
-           std::ranges::all_of(frames, [](auto* f) { return caption_fits(*f); });
+bool captions_fit(const CaptionedFrame& frame) {
+    const auto buttons = frame.findChildren<QRadioButton*>();
+    return caption_fits(frame) &&
+           std::ranges::all_of(buttons, [](auto* b) { return caption_fits(*b); });
 }
 
 }  // namespace
 
-void fit_default_font(QWidget& client) {
-    QFont font = QApplication::font(&client);
-    client.setFont(font);
+void fit_frame_font(CaptionedFrame& frame) {
+    QFont font = QApplication::font(&frame);
     // A desktop font given in pixels steps down by pixels.
     const bool in_points = font.pointSizeF() > 0;
-    while (!captions_fit(client)) {
+    while (!captions_fit(frame)) {
         if (in_points) {
             if (font.pointSizeF() - kPointStep < kSmallestPointSize) {
                 return;
@@ -70,7 +68,7 @@ void fit_default_font(QWidget& client) {
             }
             font.setPixelSize(font.pixelSize() - 1);
         }
-        client.setFont(font);
+        frame.setFont(font);
     }
 }
 

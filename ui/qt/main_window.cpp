@@ -101,8 +101,9 @@ void MainWindow::create_controls() {
         }
     }
     box(layout::Box::interp)->setAccessibleDescription(qt_text(layout::kReadingDescription));
-    create_options(client->findChild<QGroupBox*>(QStringLiteral("which")));
-    fit_default_font(*client);
+    auto* which = client->findChild<CaptionedFrame*>(QStringLiteral("which"));
+    create_options(which);
+    fit_frame_font(*which);
 }
 
 QWidget* MainWindow::create_control(const layout::Control& control, QWidget* parent) {
