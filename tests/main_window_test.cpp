@@ -348,8 +348,47 @@ class MainWindowTest : public QObject {
             QTest::keyClicks(box, "one");
             QTest::keyClick(box, Qt::Key_Return);
             QTest::keyClicks(box, "two");
-            QCOMPARE(box->toPlainText(), "one\ntwo");
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClicks(box, "three");
+            QCOMPARE(box->toPlainText(), "one\ntwo\nthree");
         }
+        QCOMPARE(file_bytes("save.txt"), "<missing>");
+        QVERIFY(control<QLineEdit>("selected")->text().isEmpty());
+    }
+
+    // Enter, on the main keys or the keypad, presses the button that has the
+    // focus, as Space does; with a modifier held it presses nothing.
+    void enter_presses_the_focused_button_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("pressed");
+        for (const char* button : {"search", "sv"}) {
+            QTest::addRow("%s Enter", button)
+                << QString(button) << int(Qt::Key_Return) << 0 << true;
+            QTest::addRow("%s keypad Enter", button)
+                << QString(button) << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+            QTest::addRow("%s Ctrl+Enter", button)
+                << QString(button) << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        }
+    }
+
+    void enter_presses_the_focused_button() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, pressed);
+        auto* widget = control<QPushButton>(button.toLatin1());
+        widget->setFocus();
+        QSignalSpy clicks(widget, &QPushButton::clicked);
+        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.count(), pressed ? 1 : 0);
+        if (button == "search") {
+            QCOMPARE(control<QLineEdit>("selected")->text().isEmpty(), !pressed);
+        } else {
+            QCOMPARE(file_bytes("save.txt"), pressed ? QByteArray("\r\n\r\n\r\n") : "<missing>");
+        }
+        QCOMPARE(focus_name(), button);
     }
 
     void multi_line_boxes_never_show_scroll_bars() {
