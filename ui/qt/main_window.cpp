@@ -18,6 +18,7 @@
 #include "ui/qt/option_button_style.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
+#include "ui/qt/visible_edges_style.h"
 #include "ui/qt/window_frame.h"
 #include "ui/qt/window_placement.h"
 #include "ui/qt/wrapping_button.h"
@@ -79,13 +80,15 @@ void MainWindow::create_controls() {
     setCentralWidget(client);
 
     const QFont bold = bold_font();
+    auto* box_style = new VisibleEdgesStyle;
+    box_style->setParent(this);
     for (const layout::Control& control : layout::kControls) {
         QWidget* widget = create_control(control, client);
         widget->setObjectName(qt_text(control.name));
         widget->setGeometry(pixel_rect(control.place));
-        if (control.kind == layout::Kind::MultiLineBox ||
-            control.kind == layout::Kind::SingleLineBox) {
+        if (layout::is_box(control.kind)) {
             widget->installEventFilter(&no_alt_typing_);
+            widget->setStyle(box_style);
         }
         if (control.font == layout::Font::Bold) {
             widget->setFont(bold);
