@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "ui/qt/captioned_frame.h"
 #include "ui/qt/default_font.h"
@@ -54,8 +53,9 @@ MainWindow::MainWindow() {
     setWindowIcon(sun_icon());
     give_close_only_frame(*this, Qt::Window);
     create_menu_bar();
+    // Widgets take the focus by Tab in the order they are made: the table's
+    // rows are in tab order, and the option buttons come last, in theirs.
     create_controls();
-    set_tab_order();
 }
 
 void MainWindow::create_menu_bar() {
@@ -157,20 +157,6 @@ void MainWindow::create_options(QGroupBox* which) {
             }
         });
         op_in_tab_order[position++] = button;
-    }
-}
-
-void MainWindow::set_tab_order() {
-    std::vector<QWidget*> stops;
-    for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
-        auto* widget = centralWidget()->findChild<QWidget*>(qt_text(control->name));
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            stops.push_back(widget);
-        }
-    }
-    stops.insert(stops.end(), op_in_tab_order.begin(), op_in_tab_order.end());
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        setTabOrder(stops[i - 1], stops[i]);
     }
 }
 

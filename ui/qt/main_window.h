@@ -38,7 +38,6 @@ class MainWindow : public QMainWindow, public WindowFace {
     void create_controls();
     QWidget* create_control(const layout::Control& control, QWidget* parent);
     void create_options(QGroupBox* which);
-    void set_tab_order();
     QWidget* box(layout::Box box) const;
 
     Handlers handlers_{*this};
