@@ -26,6 +26,7 @@
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 #include "ui/control_layout.h"
+#include "ui/qt/captioned_frame.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text_conversion.h"
@@ -692,6 +693,67 @@ class MainWindowTest : public QObject {
                          qPrintable(QString("line at %1 meets %2").arg(row).arg(button->text())));
             }
         }
+    }
+
+    // The top line stops short of the caption at both ends, leaving a gap of
+    // the ground, and runs on beyond it.
+    void frame_line_leaves_a_gap_around_its_caption() {
+        auto* which = control<CaptionedFrame>("which");
+        const qreal ratio = which->devicePixelRatioF();
+        QImage image(which->size() * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(which->palette().color(QPalette::Window));
+        which->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const auto column = [ratio](int x) { return int((x + 0.5) * ratio); };
+        const QRect caption = which->caption_rect();
+        const int before = column(caption.left() - 5);
+        const int after = column(caption.right() + 5);
+        const QRgb ground = image.pixel(before, 0);
+        int line_rows = 0;
+        for (int y = 0; y < QFontMetrics(which->font()).height() * ratio; ++y) {
+            if (image.pixel(before, y) == ground) {
+                continue;
+            }
+            ++line_rows;
+            QVERIFY2(image.pixel(after, y) != ground, "the line does not run on after the caption");
+            for (int x : {caption.left() - 1, caption.right() + 1}) {
+                QVERIFY2(image.pixel(column(x), y) == ground,
+                         qPrintable(QString("the line meets the caption at %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(line_rows > 0, "no top line drawn");
+    }
+
+    // AltGr, which reaches a program as Ctrl+Alt on some systems, types what
+    // the layout gives: on German keys @ (AltGr+Q), { (AltGr+7) and the euro
+    // sign (AltGr+E), on French ones ~ (AltGr+2).
+    void altgr_types_its_character_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        for (const char* box : {"quest", "selected", "sav", "interp"}) {
+            QTest::addRow("%s @", box) << QString(box) << int(Qt::Key_At) << QString("@");
+            QTest::addRow("%s {", box) << QString(box) << int(Qt::Key_BraceLeft) << QString("{");
+            QTest::addRow("%s euro", box) << QString(box) << int(Qt::Key_E) << QString("\u20AC");
+            QTest::addRow("%s ~", box) << QString(box) << int(Qt::Key_AsciiTilde) << QString("~");
+        }
+    }
+
+    void altgr_types_its_character() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        const layout::Box which = layout::Box(box_index(box));
+        window->set_text(which, "");
+        QWidget* widget = window->findChild<QWidget*>(box);
+        widget->setFocus();
+        const Qt::KeyboardModifiers altgr = Qt::ControlModifier | Qt::AltModifier;
+        QKeyEvent press(QEvent::KeyPress, key, altgr, text);
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, altgr, text);
+        QCoreApplication::sendEvent(widget, &release);
+        QCOMPARE(qt_text(window->text(which)), text);
+        QVERIFY(shown.isEmpty());
     }
 
     // Alt with a letter that is no access key types nothing into any box; the
