@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -74,6 +75,27 @@ class IconButtonsStyle : public QProxyStyle {
                    ? 1
                    : QProxyStyle::styleHint(hint, option, widget, data);
     }
+};
+
+// Runs `seen` for each event of `type` that reaches `watched`.
+class EventLog : public QObject {
+  public:
+    EventLog(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) {
+            seen_();
+        }
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
 
 QByteArray file_bytes(const QString& name) {
@@ -649,6 +671,29 @@ class MainWindowTest : public QObject {
         QVERIFY(a);
         QCOMPARE(int(a->role()), role);
         QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // SEARCH keeps the focus; a screen reader learns the new reference from a
+    // notification named after it, which appears anew with each press (its
+    // appearance is what reaches the reader).
+    void search_announces_the_reference() {
+        auto* announcement = window->findChild<QWidget*>("announcement");
+        QVERIFY(announcement);
+        QVERIFY(announcement->size().isEmpty());
+        QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcement);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QStringList appeared;
+        EventLog log(announcement, QEvent::Show, [&] { appeared << a->text(QAccessible::Name); });
+        auto* search = control<QPushButton>("search");
+        search->setFocus();
+        QStringList references;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(search, Qt::Key_Space);
+            references << control<QLineEdit>("selected")->text();
+        }
+        QCOMPARE(appeared, references);
+        QCOMPARE(focus_name(), "search");
     }
 
     void reading_box_and_menu_speak() {

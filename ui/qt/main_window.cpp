@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/qt/announcement.h"
 #include "ui/qt/captioned_frame.h"
 #include "ui/qt/default_font.h"
 #include "ui/qt/message_box.h"
@@ -107,6 +108,7 @@ void MainWindow::create_controls() {
     auto* which = client->findChild<CaptionedFrame*>(QStringLiteral("which"));
     create_options(which);
     fit_frame_font(*which);
+    announcement_ = new Announcement(client);
 }
 
 QWidget* MainWindow::create_control(const layout::Control& control, QWidget* parent) {
@@ -206,6 +208,10 @@ void MainWindow::set_text(layout::Box which, std::string_view text) {
     QWidget* widget = box(which);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(qt_text(text));
+        // A new reference comes with a press of SEARCH, which keeps the focus.
+        if (which == layout::Box::selected) {
+            announcement_->say(line->text());
+        }
     } else {
         static_cast<MultiLineBox*>(widget)->setPlainText(qt_text(text));
     }

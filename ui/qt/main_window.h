@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace veldrim {
 
+class Announcement;
+
 class MainWindow : public QMainWindow, public WindowFace {
     Q_OBJECT
   public:
@@ -41,6 +43,7 @@ class MainWindow : public QMainWindow, public WindowFace {
     QWidget* box(layout::Box box) const;
 
     Handlers handlers_{*this};
+    Announcement* announcement_ = nullptr;
     NoAltTyping no_alt_typing_;
     // The option buttons in tab order, which is also the order arrow keys take.
     std::array<QRadioButton*, layout::kOptions.size()> op_in_tab_order{};
