@@ -1,7 +1,8 @@
 // The window's default font on desktops whose dialog font is larger than the
-// boxes were drawn for: the text boxes show it at the desktop's size, and the
-// captions in fixed boxes (the options' and the frame's) show whole, in the
-// desktop's face, at the desktop's size where that fits.
+// boxes were drawn for: the multi-line boxes show it at the desktop's size,
+// and the texts in fixed boxes (the options' and the frame's captions, the
+// file name's one line) show whole, in the desktop's face, at the desktop's
+// size where that fits.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -50,6 +51,14 @@ bool captions_fit(const QFont& font) {
            metrics.ascent() + metrics.tightBoundingRect(kFrameCaption).bottom() < kFirstRowTop;
 }
 
+// Whether a line in `font` fits the file name box, 33 px high, inside its
+// frame and the pixel the line edit keeps above and below its text.
+bool line_fits(const QFont& font) {
+    constexpr int kNameBoxHeight = 33;
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return QFontMetrics(font).height() <= kNameBoxHeight - 2 * frame - 2;
+}
+
 QFont sized(const QString& family, qreal points) {
     QFont font(family);
     font.setPointSizeF(points);
@@ -91,13 +100,23 @@ class DefaultFontTest : public QObject {
         window->open();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-        // The question, file name and reading boxes take the desktop's font
-        // as it is; the reference box has the captions' bold font.
-        for (QWidget* box : {static_cast<QWidget*>(window->findChild<QPlainTextEdit*>("quest")),
-                             static_cast<QWidget*>(window->findChild<QLineEdit*>("sav")),
-                             static_cast<QWidget*>(window->findChild<QPlainTextEdit*>("interp"))}) {
-            QCOMPARE(QFontInfo(box->font()).family(), family);
-            QCOMPARE(box->font().pointSizeF(), points);
+        // The question and reading boxes take the desktop's font as it is;
+        // the reference box has the captions' bold font.
+        for (const char* name : {"quest", "interp"}) {
+            const QFont box = window->findChild<QPlainTextEdit*>(name)->font();
+            QCOMPARE(QFontInfo(box).family(), family);
+            QCOMPARE(box.pointSizeF(), points);
+        }
+        // The file name box shows its one line whole, at the desktop's size
+        // where that fits.
+        const QFont name = window->findChild<QLineEdit*>("sav")->font();
+        QCOMPARE(QFontInfo(name).family(), family);
+        if (line_fits(desktop)) {
+            QCOMPARE(name.pointSizeF(), points);
+        } else {
+            QVERIFY(name.pointSizeF() < points);
+            QVERIFY(line_fits(name));
+            QVERIFY(!line_fits(sized(family, name.pointSizeF() + 0.5)));
         }
         QCOMPARE(window->findChild<QLineEdit*>("selected")->font().pointSizeF(), 13.5);
 

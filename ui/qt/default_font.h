@@ -1,16 +1,21 @@
-// The font of the category frame and its option buttons: the desktop's face,
-// at a size at which every caption in them shows whole in its fixed box.
+// The fonts of the controls whose text must fit a fixed box: the category
+// frame with its option buttons, and a single-line box in the desktop's font.
+// Each takes the desktop's face at the desktop's size where its text fits,
+// else at the largest size, in steps of half a point, where it does.
 #pragma once
+
+class QLineEdit;
 
 namespace veldrim {
 
 class CaptionedFrame;
 
-// Gives `frame`, and the option buttons inside it, the desktop's font: at the
-// desktop's size where every option button's caption and the frame's fit
-// their boxes there, else at the largest size, in steps of half a point, where
-// they do. The text boxes keep the desktop's size, since they wrap and scroll
-// with the caret. Call once the option buttons exist.
+// Fits `frame`'s caption and those of the option buttons inside it. Call once
+// the option buttons exist.
 void fit_frame_font(CaptionedFrame& frame);
+
+// Fits the height of `box`'s one line. The multi-line boxes need nothing of
+// the kind: they wrap their lines and scroll with the caret.
+void fit_line_font(QLineEdit& box);
 
 }  // namespace veldrim

@@ -93,6 +93,8 @@ void MainWindow::create_controls() {
         }
         if (control.font == layout::Font::Bold) {
             widget->setFont(bold);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            fit_line_font(*line);
         }
         // Each box's label stands before it in the table.
         if (!control.labelled_by.empty()) {
