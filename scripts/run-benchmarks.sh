@@ -13,6 +13,7 @@ if [ "${1:-}" != --on-desktop ]; then
         -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" -j "$(nproc)" --target startup_runner startup_probe \
         startup_baseline startup_menu_baseline reading_bench save_bench engine_bench >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target save_window_bench >/dev/null
     exec "$root/scripts/desktop-session.sh" "$0" --on-desktop
 fi
 
@@ -76,10 +77,12 @@ measure startup_runner on_session_bus "$bench/startup_runner" 30 "$bench/startup
     "$bench/startup_baseline" "$bench/startup_menu_baseline"
 measure reading_bench "$bench/reading_bench"
 measure save_bench "$bench/save_bench"
+measure save_window_bench "$bench/save_window_bench"
 measure engine_bench engine_rows
 
 # The largest ratio each figure may reach.
 targets=$'start-up\t1.10\nstart-up, menu-bar floor\t1.05\npeak memory\t1.05\nreading\t1.5\nsave\t1.2'
+targets+=$'\nsave 10 MB\t1.5'
 
 awk -F'\t' -v targets="$targets" '
     BEGIN {

@@ -25,38 +25,59 @@ namespace {
 using layout::Kind;
 using layout::Rect;
 
-struct Expected {
+// Places in pixels at 15 twips each, written out by hand from the window's
+// layout; with every place a whole number of pixels (checked below) they fix
+// the twips too.
+struct Pixels {
+    int left, top, width, height;
+    bool operator==(const Pixels&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Pixels& p) {
+    return out << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+}
+
+Pixels pixels_of(const Rect& r) {
+    return {layout::pixels(r.left), layout::pixels(r.top), layout::pixels(r.width),
+            layout::pixels(r.height)};
+}
+
+struct ExpectedControl {
     std::string_view name;
     Kind kind;
     std::string_view caption;
-    Rect place;
-    int tab_position;
+    Pixels place;
 };
 
 // clang-format off
-constexpr Expected kExpectedControls[] = {
-    {"Label1",   Kind::Label,         "ENTER YOUR QUESTION HERE:",          {120, 120, 2775, 735},    0},
-    {"quest",    Kind::MultiLineBox,  "",                                   {120, 960, 2895, 975},    1},
-    {"Label2",   Kind::Label,         "CLICK HERE TO ACTIVATE THE ORACLE:", {120, 3000, 3015, 1215},  2},
-    {"search",   Kind::CommandButton, "SEARCH",                             {600, 4440, 1935, 615},   3},
-    {"Label3",   Kind::Label,         "YOUR ASTROLOGICAL REFERENCE:",       {120, 5280, 3495, 735},   4},
-    {"selected", Kind::SingleLineBox, "",                                   {120, 6120, 3495, 495},   5},
-    {"Label4",   Kind::Label,         "NAME OF FILE TO SAVE TO:",           {3240, 120, 4335, 375},   6},
-    {"sav",      Kind::SingleLineBox, "save.txt",                           {7800, 0, 1695, 495},     7},
+constexpr ExpectedControl kExpectedControls[] = {
+    {"Label1",   Kind::Label,         "ENTER YOUR QUESTION HERE:",          {8, 8, 185, 49}},
+    {"quest",    Kind::MultiLineBox,  "",                                   {8, 64, 193, 65}},
+    {"Label2",   Kind::Label,         "CLICK HERE TO ACTIVATE THE ORACLE:", {8, 200, 201, 81}},
+    {"search",   Kind::CommandButton, "SEARCH",                             {40, 296, 129, 41}},
+    {"Label3",   Kind::Label,         "YOUR ASTROLOGICAL REFERENCE:",       {8, 352, 233, 49}},
+    {"selected", Kind::SingleLineBox, "",                                   {8, 408, 233, 33}},
+    {"Label4",   Kind::Label,         "NAME OF FILE TO SAVE TO:",           {216, 8, 289, 25}},
+    {"sav",      Kind::SingleLineBox, "save.txt",                           {520, 0, 113, 33}},
     {"Label5",   Kind::Label,
-     "GENERAL MEANING, EDIT THIS TEXT TO SUIT YOUR NEEDS BEFORE SAVING...", {4440, 720, 4935, 1095},  8},
-    {"interp",   Kind::MultiLineBox,  "",                                   {4200, 2160, 5175, 4455}, 9},
-    {"sv",       Kind::CommandButton, "SAVE TEXT FILE",                     {3120, 720, 1215, 1215},  10},
-    {"which",    Kind::Frame,         "CATAGORY OF YOUR QUESTION?",         {120, 2040, 3615, 855},   11},
+     "GENERAL MEANING, EDIT THIS TEXT TO SUIT YOUR NEEDS BEFORE SAVING...", {296, 48, 329, 73}},
+    {"interp",   Kind::MultiLineBox,  "",                                   {280, 144, 345, 297}},
+    {"sv",       Kind::CommandButton, "SAVE TEXT FILE",                     {208, 48, 81, 81}},
+    {"which",    Kind::Frame,         "CATAGORY OF YOUR QUESTION?",         {8, 136, 241, 57}},
 };
 
-constexpr layout::Option kExpectedOptions[] = {
-    {1, "LOVE",    {120, 240, 855, 195},   12},
-    {2, "MONEY",   {120, 480, 975, 195},   13},
-    {3, "ACTION",  {1200, 240, 975, 195},  14},
-    {4, "HOPE",    {1200, 480, 975, 195},  15},
-    {5, "TRUTH",   {2280, 240, 1095, 195}, 17},
-    {6, "OUTCOME", {2280, 480, 1215, 195}, 16},
+// From the frame's top-left corner.
+constexpr struct ExpectedOption {
+    short index;
+    std::string_view caption;
+    Pixels place;
+} kExpectedOptions[] = {
+    {1, "LOVE",    {8, 16, 57, 13}},
+    {2, "MONEY",   {8, 32, 65, 13}},
+    {3, "ACTION",  {80, 16, 65, 13}},
+    {4, "HOPE",    {80, 32, 65, 13}},
+    {5, "TRUTH",   {152, 16, 73, 13}},
+    {6, "OUTCOME", {152, 32, 81, 13}},
 };
 // clang-format on
 
@@ -65,40 +86,59 @@ bool overlap(const Rect& a, const Rect& b) {
            b.top < a.top + a.height;
 }
 
-TEST(ControlLayout, EveryControlHasItsNameKindCaptionPlaceAndTabPosition) {
-    ASSERT_EQ(layout::kControls.size(), std::size(kExpectedControls));
-    for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
-        const layout::Control& control = layout::kControls[i];
-        const Expected& expected = kExpectedControls[i];
-        SCOPED_TRACE(std::string(expected.name));
-        EXPECT_EQ(control.name, expected.name);
-        EXPECT_EQ(control.kind, expected.kind);
-        EXPECT_EQ(control.caption, expected.caption);
-        EXPECT_EQ(control.place, expected.place);
-        EXPECT_EQ(control.tab_position, expected.tab_position);
+class ControlRows : public testing::TestWithParam<ExpectedControl> {};
+
+TEST_P(ControlRows, StandsAtItsPlaceWithItsKindAndCaption) {
+    const ExpectedControl& expected = GetParam();
+    const auto row = std::ranges::find(layout::kControls, expected.name, &layout::Control::name);
+    ASSERT_NE(row, layout::kControls.end());
+    EXPECT_EQ(row->kind, expected.kind);
+    EXPECT_EQ(row->caption, expected.caption);
+    EXPECT_EQ(pixels_of(row->place), expected.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ControlRows, testing::ValuesIn(kExpectedControls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class OptionRows : public testing::TestWithParam<ExpectedOption> {};
+
+TEST_P(OptionRows, StandsAtItsPlaceWithItsIndexAndCaption) {
+    const ExpectedOption& expected = GetParam();
+    const auto row =
+        std::ranges::find(layout::kOptions, expected.caption, &layout::Option::caption);
+    ASSERT_NE(row, layout::kOptions.end());
+    EXPECT_EQ(row->index, expected.index);
+    EXPECT_EQ(pixels_of(row->place), expected.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, OptionRows, testing::ValuesIn(kExpectedOptions),
+                         [](const auto& info) { return std::string(info.param.caption); });
+
+// Nothing beyond the controls above, each named once.
+TEST(ControlLayout, HoldsTheControlsAboveAndNoOthers) {
+    EXPECT_EQ(layout::kControls.size(), std::size(kExpectedControls));
+    EXPECT_EQ(layout::kOptions.size(), std::size(kExpectedOptions));
+    std::set<std::string_view> names;
+    for (const layout::Control& control : layout::kControls) {
+        EXPECT_TRUE(names.insert(control.name).second) << control.name;
     }
 }
 
-TEST(ControlLayout, BoxesAreTheFourTextBoxesByName) {
-    const std::pair<layout::Box, std::string_view> boxes[] = {{layout::Box::quest, "quest"},
-                                                              {layout::Box::selected, "selected"},
-                                                              {layout::Box::sav, "sav"},
-                                                              {layout::Box::interp, "interp"}};
-    for (const auto& [box, name] : boxes) {
-        EXPECT_EQ(layout::box_name(box), name);
-        EXPECT_TRUE(layout::is_box(layout::box_control(box).kind)) << name;
+// The order a front end creates and chains the controls in: the client
+// area's, then the options', TRUTH last.
+TEST(ControlLayout, TabOrderWalksTheControlsThenTheOptions) {
+    std::vector<std::string_view> controls, options;
+    for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
+        controls.push_back(control->name);
     }
-}
-
-TEST(ControlLayout, OptionButtonsHaveTheirIndexCaptionPlaceAndTabPosition) {
-    ASSERT_EQ(layout::kOptions.size(), std::size(kExpectedOptions));
-    for (std::size_t i = 0; i < layout::kOptions.size(); ++i) {
-        SCOPED_TRACE(std::string(kExpectedOptions[i].caption));
-        EXPECT_EQ(layout::kOptions[i].index, kExpectedOptions[i].index);
-        EXPECT_EQ(layout::kOptions[i].caption, kExpectedOptions[i].caption);
-        EXPECT_EQ(layout::kOptions[i].place, kExpectedOptions[i].place);
-        EXPECT_EQ(layout::kOptions[i].tab_position, kExpectedOptions[i].tab_position);
+    for (const layout::Option* option : layout::in_tab_order(layout::kOptions)) {
+        options.push_back(option->caption);
     }
+    EXPECT_EQ(controls, (std::vector<std::string_view>{"Label1", "quest", "Label2", "search",
+                                                       "Label3", "selected", "Label4", "sav",
+                                                       "Label5", "interp", "sv", "which"}));
+    EXPECT_EQ(options, (std::vector<std::string_view>{"LOVE", "MONEY", "ACTION", "HOPE", "OUTCOME",
+                                                      "TRUTH"}));
 }
 
 TEST(ControlLayout, EightControlsAreBold) {

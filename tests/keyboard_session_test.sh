@@ -161,8 +161,9 @@ xdotool key alt+s alt+q
 xdotool key Return
 xdotool type --delay 20 "Soon?"
 xdotool key --delay 50 $(tab_keys quest op) space
-xdotool key --delay 50 $(tab_keys op search) space
-xdotool key --delay 50 $(tab_keys search sv) space
+# Enter presses the focused button, on the main keys and on the keypad.
+xdotool key --delay 50 $(tab_keys op search) Return
+xdotool key --delay 50 $(tab_keys search sv) KP_Enter
 import -window root "$screenshot"
 
 # Restore, as the manager's own command would.

@@ -20,12 +20,14 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "engine/reading_composer.h"
 #include "engine/reference_table.h"
 #include "ui/control_layout.h"
+#include "ui/qt/captioned_frame.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text_conversion.h"
@@ -73,6 +75,27 @@ class IconButtonsStyle : public QProxyStyle {
                    ? 1
                    : QProxyStyle::styleHint(hint, option, widget, data);
     }
+};
+
+// Runs `seen` for each event of `type` that reaches `watched`.
+class EventLog : public QObject {
+  public:
+    EventLog(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) {
+            seen_();
+        }
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
 
 QByteArray file_bytes(const QString& name) {
@@ -348,8 +371,47 @@ class MainWindowTest : public QObject {
             QTest::keyClicks(box, "one");
             QTest::keyClick(box, Qt::Key_Return);
             QTest::keyClicks(box, "two");
-            QCOMPARE(box->toPlainText(), "one\ntwo");
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClicks(box, "three");
+            QCOMPARE(box->toPlainText(), "one\ntwo\nthree");
         }
+        QCOMPARE(file_bytes("save.txt"), "<missing>");
+        QVERIFY(control<QLineEdit>("selected")->text().isEmpty());
+    }
+
+    // Enter, on the main keys or the keypad, presses the button that has the
+    // focus, as Space does; with a modifier held it presses nothing.
+    void enter_presses_the_focused_button_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("pressed");
+        for (const char* button : {"search", "sv"}) {
+            QTest::addRow("%s Enter", button)
+                << QString(button) << int(Qt::Key_Return) << 0 << true;
+            QTest::addRow("%s keypad Enter", button)
+                << QString(button) << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+            QTest::addRow("%s Ctrl+Enter", button)
+                << QString(button) << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        }
+    }
+
+    void enter_presses_the_focused_button() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, pressed);
+        auto* widget = control<QPushButton>(button.toLatin1());
+        widget->setFocus();
+        QSignalSpy clicks(widget, &QPushButton::clicked);
+        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.count(), pressed ? 1 : 0);
+        if (button == "search") {
+            QCOMPARE(control<QLineEdit>("selected")->text().isEmpty(), !pressed);
+        } else {
+            QCOMPARE(file_bytes("save.txt"), pressed ? QByteArray("\r\n\r\n\r\n") : "<missing>");
+        }
+        QCOMPARE(focus_name(), button);
     }
 
     void multi_line_boxes_never_show_scroll_bars() {
@@ -611,6 +673,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
+    // SEARCH keeps the focus; a screen reader learns the new reference from a
+    // notification named after it, which appears anew with each press (its
+    // appearance is what reaches the reader).
+    void search_announces_the_reference() {
+        auto* announcement = window->findChild<QWidget*>("announcement");
+        QVERIFY(announcement);
+        QVERIFY(announcement->size().isEmpty());
+        QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcement);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QStringList appeared;
+        EventLog log(announcement, QEvent::Show, [&] { appeared << a->text(QAccessible::Name); });
+        auto* search = control<QPushButton>("search");
+        search->setFocus();
+        QStringList references;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(search, Qt::Key_Space);
+            references << control<QLineEdit>("selected")->text();
+        }
+        QCOMPARE(appeared, references);
+        QCOMPARE(focus_name(), "search");
+    }
+
     void reading_box_and_menu_speak() {
         QAccessibleInterface* interp =
             QAccessible::queryAccessibleInterface(control<QWidget>("interp"));
@@ -653,6 +738,67 @@ class MainWindowTest : public QObject {
                          qPrintable(QString("line at %1 meets %2").arg(row).arg(button->text())));
             }
         }
+    }
+
+    // The top line stops short of the caption at both ends, leaving a gap of
+    // the ground, and runs on beyond it.
+    void frame_line_leaves_a_gap_around_its_caption() {
+        auto* which = control<CaptionedFrame>("which");
+        const qreal ratio = which->devicePixelRatioF();
+        QImage image(which->size() * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(which->palette().color(QPalette::Window));
+        which->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const auto column = [ratio](int x) { return int((x + 0.5) * ratio); };
+        const QRect caption = which->caption_rect();
+        const int before = column(caption.left() - 5);
+        const int after = column(caption.right() + 5);
+        const QRgb ground = image.pixel(before, 0);
+        int line_rows = 0;
+        for (int y = 0; y < QFontMetrics(which->font()).height() * ratio; ++y) {
+            if (image.pixel(before, y) == ground) {
+                continue;
+            }
+            ++line_rows;
+            QVERIFY2(image.pixel(after, y) != ground, "the line does not run on after the caption");
+            for (int x : {caption.left() - 1, caption.right() + 1}) {
+                QVERIFY2(image.pixel(column(x), y) == ground,
+                         qPrintable(QString("the line meets the caption at %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(line_rows > 0, "no top line drawn");
+    }
+
+    // AltGr, which reaches a program as Ctrl+Alt on some systems, types what
+    // the layout gives: on German keys @ (AltGr+Q), { (AltGr+7) and the euro
+    // sign (AltGr+E), on French ones ~ (AltGr+2).
+    void altgr_types_its_character_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        for (const char* box : {"quest", "selected", "sav", "interp"}) {
+            QTest::addRow("%s @", box) << QString(box) << int(Qt::Key_At) << QString("@");
+            QTest::addRow("%s {", box) << QString(box) << int(Qt::Key_BraceLeft) << QString("{");
+            QTest::addRow("%s euro", box) << QString(box) << int(Qt::Key_E) << QString("\u20AC");
+            QTest::addRow("%s ~", box) << QString(box) << int(Qt::Key_AsciiTilde) << QString("~");
+        }
+    }
+
+    void altgr_types_its_character() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        const layout::Box which = layout::Box(box_index(box));
+        window->set_text(which, "");
+        QWidget* widget = window->findChild<QWidget*>(box);
+        widget->setFocus();
+        const Qt::KeyboardModifiers altgr = Qt::ControlModifier | Qt::AltModifier;
+        QKeyEvent press(QEvent::KeyPress, key, altgr, text);
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, altgr, text);
+        QCoreApplication::sendEvent(widget, &release);
+        QCOMPARE(qt_text(window->text(which)), text);
+        QVERIFY(shown.isEmpty());
     }
 
     // Alt with a letter that is no access key types nothing into any box; the
@@ -712,6 +858,16 @@ class MainWindowTest : public QObject {
                 << QString(box) << QString("one\n\ntwo\n") << QByteArray("one\r\n\r\ntwo\r\n");
             QTest::addRow("%s line separator", box)
                 << QString(box) << QString("one\u2028two") << QByteArray("one\r\ntwo");
+            // Their neighbours in UTF-8 (E2 80 A7, E2 80 AA) and other
+            // punctuation led by the same byte are no line breaks.
+            QTest::addRow("%s punctuation", box)
+                << QString(box) << QString("\u2027\u202A\u2019\u201C\u2026\u2029\u20AC")
+                << QByteArray(
+                       "\xE2\x80\xA7\xE2\x80\xAA\xE2\x80\x99\xE2\x80\x9C\xE2\x80\xA6\r\n"
+                       "\xE2\x82\xAC");
+            QTest::addRow("%s mixed breaks", box)
+                << QString(box) << QString("a\r\nb\rc\nd\u2028e\r\n")
+                << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n");
             QTest::addRow("%s 40000 lines", box) << QString(box) << QString("x\n").repeated(40000)
                                                  << QByteArray("x\r\n").repeated(40000);
         }

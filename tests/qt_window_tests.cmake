@@ -53,6 +53,14 @@ veldrim_offscreen_test(default_font_tests default_font_tests
 veldrim_qt_test_program(option_buttons_tests option_buttons_test.cpp)
 veldrim_offscreen_test(option_buttons_tests option_buttons_tests)
 
+# The boxes' edges and the option circles in dark and high-contrast palettes,
+# under Qt's own styles; pictures of each in the build tree.
+veldrim_qt_test_program(visible_edges_tests visible_edges_test.cpp)
+foreach(style Fusion Windows)
+    veldrim_offscreen_test(visible_edges_tests_${style} visible_edges_tests
+        ENVIRONMENT "QT_STYLE_OVERRIDE=${style}" "VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+endforeach()
+
 # A real X server with a real window manager, driven by synthetic key presses,
 # under each manager that scripts/window-managers names.
 set(window_managers_table ${PROJECT_SOURCE_DIR}/scripts/window-managers)

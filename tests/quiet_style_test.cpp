@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+#include <memory>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/quiet_style.h"
@@ -45,12 +49,22 @@ class QuietStyleTest : public QObject {
         QCOMPARE(loaded_plugins(), QStringList());
     }
 
+    // The menu bar's overflow button, which never shows, has no icon; the
+    // window's other icons are the desktop style's own.
     void only_the_overflow_button_has_no_icon() {
-        QuietStyle style;
-        QVERIFY(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
+        MainWindow window;
+        auto* overflow = window.menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(overflow);
+        QVERIFY(overflow->icon().isNull());
+        auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> desktop(QStyleFactory::create(style->baseStyle()->name()));
+        QVERIFY(desktop);
         for (QStyle::StandardPixmap icon : {QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton,
                                             QStyle::SP_ToolBarVerticalExtensionButton}) {
-            QVERIFY(!style.standardIcon(icon).isNull());
+            const QImage own = style->standardIcon(icon, nullptr, &window).pixmap(16).toImage();
+            QVERIFY(!own.isNull());
+            QCOMPARE(own, desktop->standardIcon(icon, nullptr, &window).pixmap(16).toImage());
         }
     }
 };

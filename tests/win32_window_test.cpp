@@ -289,16 +289,18 @@ LOGFONTW font_of(HWND control) {
 }
 
 // Every control of the table, and every option button, at its twips in the
-// pixels of `dpi`, less how far the client area is scrolled.
+// pixels of `dpi`, less how far the client area is scrolled: 1440 twips to
+// the inch, rounded to the nearest pixel as the system's MulDiv rounds.
 void expect_places_at(HWND main, UINT dpi, POINT scrolled = {}) {
     const auto expect_at = [&](HWND control, const layout::Rect& twips, std::string_view name) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(control, nullptr);
         const RECT place = place_in_client(main, control);
-        EXPECT_EQ(place.left, layout::pixels_at(twips.left, dpi) - scrolled.x);
-        EXPECT_EQ(place.top, layout::pixels_at(twips.top, dpi) - scrolled.y);
-        EXPECT_EQ(place.right - place.left, layout::pixels_at(twips.width, dpi));
-        EXPECT_EQ(place.bottom - place.top, layout::pixels_at(twips.height, dpi));
+        const auto scaled = [dpi](int value) { return MulDiv(value, static_cast<int>(dpi), 1440); };
+        EXPECT_EQ(place.left, scaled(twips.left) - scrolled.x);
+        EXPECT_EQ(place.top, scaled(twips.top) - scrolled.y);
+        EXPECT_EQ(place.right - place.left, scaled(twips.width));
+        EXPECT_EQ(place.bottom - place.top, scaled(twips.height));
     };
     for (const layout::Control& c : layout::kControls) {
         expect_at(GetDlgItem(main, win32::control_id(c)), c.place, c.name);

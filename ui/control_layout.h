@@ -107,6 +107,13 @@ constexpr std::array<const Row*, N> in_tab_order(const std::array<Row, N>& table
     return rows;
 }
 
+// A front end that makes its controls in table order, and then the option
+// buttons in theirs, has made them in tab order.
+static_assert(std::ranges::is_sorted(kControls, {}, &Control::tab_position));
+static_assert(std::ranges::all_of(kOptions, [](const Option& option) {
+    return option.tab_position > kControls.back().tab_position;
+}));
+
 // Commands directly on the menu bar; the ampersand marks the access key.
 struct MenuCommand {
     std::string_view name;

@@ -1,9 +1,11 @@
 #include "ui/qt/default_font.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "ui/qt/captioned_frame.h"
@@ -44,21 +46,30 @@ bool caption_fits(const CaptionedFrame& frame) {
         buttons, [ink_bottom](const QWidget* button) { return ink_bottom < button->y(); });
 }
 
-bool captions_fit(const QWidget& client) {
-    const auto buttons = client.findChildren<QRadioButton*>();
-    const auto frames = client.findChildren<CaptionedFrame*>();
-    return std::ranges::all_of(buttons, [](auto* b) { return caption_fits(*b); }) &&
-           std::ranges::all_of(frames, [](auto* f) { return caption_fits(*f); });
+bool captions_fit(const CaptionedFrame& frame) {
+    const auto buttons = frame.findChildren<QRadioButton*>();
+    return caption_fits(frame) &&
+           std::ranges::all_of(buttons, [](auto* b) { return caption_fits(*b); });
 }
 
-}  // namespace
+// A single-line box shows one line, centred in its text area, and does not
+// grow: the whole line, descenders and all, must fit that area's height.
+bool line_fits(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QRect area = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    // Qt's line edit keeps a margin of a pixel above and below the text.
+    return QFontMetrics(box.font()).height() <= area.height() - 2;
+}
 
-void fit_default_font(QWidget& client) {
-    QFont font = QApplication::font(&client);
-    client.setFont(font);
+// Gives `widget` the desktop's font, stepped down until `fits` holds of it.
+template <typename Widget, typename Fits>
+void step_down_until(Widget& widget, Fits fits) {
+    QFont font = QApplication::font(&widget);
     // A desktop font given in pixels steps down by pixels.
     const bool in_points = font.pointSizeF() > 0;
-    while (!captions_fit(client)) {
+    while (!fits(widget)) {
         if (in_points) {
             if (font.pointSizeF() - kPointStep < kSmallestPointSize) {
                 return;
@@ -70,8 +81,18 @@ void fit_default_font(QWidget& client) {
             }
             font.setPixelSize(font.pixelSize() - 1);
         }
-        client.setFont(font);
+        widget.setFont(font);
     }
+}
+
+}  // namespace
+
+void fit_frame_font(CaptionedFrame& frame) {
+    step_down_until(frame, [](const CaptionedFrame& f) { return captions_fit(f); });
+}
+
+void fit_line_font(QLineEdit& box) {
+    step_down_until(box, [](const QLineEdit& b) { return line_fits(b); });
 }
 
 }  // namespace veldrim

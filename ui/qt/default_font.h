@@ -1,15 +1,21 @@
-// The window's default font: the desktop's face, at a size at which every
-// caption set in it shows whole.
+// The fonts of the controls whose text must fit a fixed box: the category
+// frame with its option buttons, and a single-line box in the desktop's font.
+// Each takes the desktop's face at the desktop's size where its text fits,
+// else at the largest size, in steps of half a point, where it does.
 #pragma once
 
-class QWidget;
+class QLineEdit;
 
 namespace veldrim {
 
-// Gives `client`, whose controls take the default font unless they set one
-// of their own, the desktop's font: at the desktop's size where every option
-// button's caption and the frame's fit their boxes there, else at the largest
-// size, in steps of half a point, where they do. Call once the controls exist.
-void fit_default_font(QWidget& client);
+class CaptionedFrame;
+
+// Fits `frame`'s caption and those of the option buttons inside it. Call once
+// the option buttons exist.
+void fit_frame_font(CaptionedFrame& frame);
+
+// Fits the height of `box`'s one line. The multi-line boxes need nothing of
+// the kind: they wrap their lines and scroll with the caret.
+void fit_line_font(QLineEdit& box);
 
 }  // namespace veldrim

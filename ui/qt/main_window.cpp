@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <limits>
-#include <vector>
 
+#include "ui/qt/announcement.h"
 #include "ui/qt/captioned_frame.h"
 #include "ui/qt/default_font.h"
 #include "ui/qt/message_box.h"
@@ -18,6 +18,7 @@
 #include "ui/qt/option_button_style.h"
 #include "ui/qt/sun_icon.h"
 #include "ui/qt/text_conversion.h"
+#include "ui/qt/visible_edges_style.h"
 #include "ui/qt/window_frame.h"
 #include "ui/qt/window_placement.h"
 #include "ui/qt/wrapping_button.h"
@@ -53,8 +54,9 @@ MainWindow::MainWindow() {
     setWindowIcon(sun_icon());
     give_close_only_frame(*this, Qt::Window);
     create_menu_bar();
+    // Widgets take the focus by Tab in the order they are made: the table's
+    // rows are in tab order, and the option buttons come last, in theirs.
     create_controls();
-    set_tab_order();
 }
 
 void MainWindow::create_menu_bar() {
@@ -79,16 +81,20 @@ void MainWindow::create_controls() {
     setCentralWidget(client);
 
     const QFont bold = bold_font();
+    auto* box_style = new VisibleEdgesStyle;
+    box_style->setParent(this);
     for (const layout::Control& control : layout::kControls) {
         QWidget* widget = create_control(control, client);
         widget->setObjectName(qt_text(control.name));
         widget->setGeometry(pixel_rect(control.place));
-        if (control.kind == layout::Kind::MultiLineBox ||
-            control.kind == layout::Kind::SingleLineBox) {
+        if (layout::is_box(control.kind)) {
             widget->installEventFilter(&no_alt_typing_);
+            widget->setStyle(box_style);
         }
         if (control.font == layout::Font::Bold) {
             widget->setFont(bold);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            fit_line_font(*line);
         }
         // Each box's label stands before it in the table.
         if (!control.labelled_by.empty()) {
@@ -101,8 +107,10 @@ void MainWindow::create_controls() {
         }
     }
     box(layout::Box::interp)->setAccessibleDescription(qt_text(layout::kReadingDescription));
-    create_options(client->findChild<QGroupBox*>(QStringLiteral("which")));
-    fit_default_font(*client);
+    auto* which = client->findChild<CaptionedFrame*>(QStringLiteral("which"));
+    create_options(which);
+    fit_frame_font(*which);
+    announcement_ = new Announcement(client);
 }
 
 QWidget* MainWindow::create_control(const layout::Control& control, QWidget* parent) {
@@ -156,20 +164,6 @@ void MainWindow::create_options(QGroupBox* which) {
     }
 }
 
-void MainWindow::set_tab_order() {
-    std::vector<QWidget*> stops;
-    for (const layout::Control* control : layout::in_tab_order(layout::kControls)) {
-        auto* widget = centralWidget()->findChild<QWidget*>(qt_text(control->name));
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            stops.push_back(widget);
-        }
-    }
-    stops.insert(stops.end(), op_in_tab_order.begin(), op_in_tab_order.end());
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        setTabOrder(stops[i - 1], stops[i]);
-    }
-}
-
 // Arrow keys in the option group mark the next or previous button in tab
 // order, wrapping around, as the native group does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -209,15 +203,19 @@ std::string MainWindow::text(layout::Box which) const {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         return shared_text(line->text());
     }
-    return shared_lines(raw_document_text(*static_cast<MultiLineBox*>(widget)->document()));
+    return shared_lines(*static_cast<MultiLineBox*>(widget)->document());
 }
 
 void MainWindow::set_text(layout::Box which, std::string_view text) {
     QWidget* widget = box(which);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(qt_text(text));
+        // A new reference comes with a press of SEARCH, which keeps the focus.
+        if (which == layout::Box::selected) {
+            announcement_->say(line->text());
+        }
     } else {
-        static_cast<MultiLineBox*>(widget)->setPlainText(qt_lines(text));
+        static_cast<MultiLineBox*>(widget)->setPlainText(qt_text(text));
     }
 }
 

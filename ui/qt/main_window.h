@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace veldrim {
 
+class Announcement;
+
 class MainWindow : public QMainWindow, public WindowFace {
     Q_OBJECT
   public:
@@ -38,10 +40,10 @@ class MainWindow : public QMainWindow, public WindowFace {
     void create_controls();
     QWidget* create_control(const layout::Control& control, QWidget* parent);
     void create_options(QGroupBox* which);
-    void set_tab_order();
     QWidget* box(layout::Box box) const;
 
     Handlers handlers_{*this};
+    Announcement* announcement_ = nullptr;
     NoAltTyping no_alt_typing_;
     // The option buttons in tab order, which is also the order arrow keys take.
     std::array<QRadioButton*, layout::kOptions.size()> op_in_tab_order{};

@@ -2,8 +2,6 @@
 
 #include <QMimeData>
 
-#include "ui/qt/text_conversion.h"
-
 namespace veldrim {
 
 MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -23,7 +21,7 @@ bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
 
 void MultiLineBox::insertFromMimeData(const QMimeData* source) {
     if (canInsertFromMimeData(source)) {
-        insertPlainText(lf_line_breaks(source->text()));
+        insertPlainText(source->text());
         ensureCursorVisible();
     }
 }

@@ -1,6 +1,7 @@
 // A multi-line box: Enter starts a new line, Tab leaves the box, lines wrap
 // at the right edge and the box scrolls with the caret instead of showing
-// bars. Whatever comes in by paste or drop is plain text with LF line breaks.
+// bars. Whatever comes in by paste or drop is plain text, its line breaks
+// the box's own.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -10,7 +10,7 @@ QRect OptionButtonStyle::subElementRect(SubElement element, const QStyleOption* 
     if (element == SE_RadioButtonClickRect) {
         return option->rect;
     }
-    return QProxyStyle::subElementRect(element, option, widget);
+    return VisibleEdgesStyle::subElementRect(element, option, widget);
 }
 
 }  // namespace veldrim

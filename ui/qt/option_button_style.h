@@ -1,14 +1,13 @@
-// The option buttons' style: the application's style underneath, whichever it
-// is when asked, except that a button answers to a click anywhere in its box,
-// as the native option button does, and so tells assistive tools its whole
-// box, not only its mark and caption.
+// The option buttons' style: the text boxes' underneath, except that a button
+// answers to a click anywhere in its box, as the native option button does,
+// and so tells assistive tools its whole box, not only its mark and caption.
 #pragma once
 
-#include <QProxyStyle>
+#include "ui/qt/visible_edges_style.h"
 
 namespace veldrim {
 
-class OptionButtonStyle : public QProxyStyle {
+class OptionButtonStyle : public VisibleEdgesStyle {
   public:
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;

@@ -1,5 +1,6 @@
 // A push button whose caption is centred and wrapped at word boundaries,
-// which QPushButton does not do by itself.
+// which QPushButton does not do by itself, and which Enter presses while it
+// has the focus, as Space does.
 #pragma once
 
 #include <QPushButton>
@@ -13,6 +14,7 @@ class WrappingButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace veldrim
