@@ -13,6 +13,8 @@ test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xcl
                kwin-x11 kwin-style-breeze xfwm4 wmctrl
                # A tiling manager on X11.
                i3-wm
+               # Watching the screen from outside as a window opens.
+               libxcb-damage0-dev
                # KDE's compositor on Wayland, and sway, which tiles.
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.

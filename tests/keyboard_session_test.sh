@@ -7,9 +7,11 @@
 # keyboard alone; and, where the manager restores a window of fixed size, the
 # restored window is the 634 x 455 px client below its menu bar, centred on
 # the work area. Run by desktop-session.sh, which names the manager in VELDRIM_WM.
-# Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
+# The window is drawn only where its frame ends up, and, where the manager
+# maximizes a window as it maps it, never at its normal size.
+# Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT SCREEN_UPDATES
 set -euo pipefail
-veldrim=$1 check=$2 screenshot=$3
+veldrim=$1 check=$2 screenshot=$3 screen_updates=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-facts.sh"
@@ -25,20 +27,27 @@ here=$(cd "$(dirname "$0")" && pwd)
 #             either), "none" (nothing to restore);
 #   listed:   whether the maximize action it listed when it maximized the
 #             window stays listed (xfwm4 lists a window's actions once, and
-#             keeps its button, though it refuses the action afterwards).
+#             keeps its button, though it refuses the action afterwards);
+#   first:    the size the window is first drawn at: "maximized", or
+#             "normal" where the manager maps a window at its own size and
+#             maximizes it after (KWin).
 case "$VELDRIM_WM" in
-    openbox) state=no minimize=no restore=none listed=no ;;
-    metacity) state=yes minimize=yes restore=centred listed=no ;;
-    kwin_x11) state=yes minimize=no restore=refused listed=no ;;
-    xfwm4) state=yes minimize=yes restore=refused listed=yes ;;
+    openbox) state=no minimize=no restore=none listed=no first=maximized ;;
+    metacity) state=yes minimize=yes restore=centred listed=no first=maximized ;;
+    kwin_x11) state=yes minimize=no restore=refused listed=no first=normal ;;
+    xfwm4) state=yes minimize=yes restore=refused listed=yes first=maximized ;;
     # i3 tiles the window instead, lists no actions, and restores nothing.
-    i3) state=yes minimize=yes restore=refused listed=no ;;
+    i3) state=yes minimize=yes restore=refused listed=no first=maximized ;;
     *) echo "no expectations for $VELDRIM_WM"; exit 2 ;;
 esac
 
 work=$(mktemp -d)
-trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${app_pid:-}" "${watch_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
+# Everything drawn from the start until the screen has been still for 300 ms.
+"$screen_updates" 300 20000 >updates &
+watch_pid=$!
+wait_until 10 grep -q '^ready$' updates
 "$veldrim" &
 app_pid=$!
 
@@ -125,6 +134,24 @@ frame_changed() { [ "$(frame_of "$window")" != "$(work_area)" ]; }
 wait_until 10 frame_fills_work_area ||
     fail "the frame $(frame_of "$window") does not fill the work area $(work_area)"
 echo "frame: $(frame_of "$window"); work area: $(work_area)"
+wait "$watch_pid"
+# Each drawing into the window, with the window's place and size: inside the
+# frame where it ends up, and not at the normal size (634 px wide).
+read -r frame_x frame_y frame_width frame_height < <(frame_of "$window")
+awk -v fx="$frame_x" -v fy="$frame_y" -v fw="$frame_width" -v fh="$frame_height" \
+    -v first="$first" '
+    $1 == "screen" { area += $5 * $6 }
+    $1 == "window" {
+        drawn++
+        # Give or take a border: openbox first draws it without one.
+        if ($3 < fx - 2 || $4 < fy - 2 || $3 + $5 > fx + fw + 2 || $4 + $6 > fy + fh + 2) { away++ }
+        if ($5 == 634) { normal++ }
+    }
+    END {
+        printf "drawn into the window %d times, %d away from its frame, %d at the normal size;" \
+            " %.2f Mpx of screen updates\n", drawn, away, normal, area / 1e6
+        exit !(drawn > 0 && away == 0 && (normal == 0 || first == "normal"))
+    }' updates || fail "the window was drawn away from its last place or size: $(grep ^window updates)"
 wait_until 5 size_fixed "$window" || fail "the window's size is not fixed: $(xprop -id "$window" WM_NORMAL_HINTS)"
 if [ "$state" = yes ]; then
     maximized || fail "$VELDRIM_WM does not call the window maximized: $(xprop -id "$window" _NET_WM_STATE)"

@@ -53,6 +53,11 @@ veldrim_offscreen_test(default_font_tests default_font_tests
 veldrim_qt_test_program(option_buttons_tests option_buttons_test.cpp)
 veldrim_offscreen_test(option_buttons_tests option_buttons_tests)
 
+# What the window draws on the screen as it opens, watched from outside.
+include(screen_watch.cmake)
+add_executable(screen_updates screen_updates.cpp)
+target_link_libraries(screen_updates PRIVATE veldrim_screen_watch)
+
 # A real X server with a real window manager, driven by synthetic key presses,
 # under openbox, metacity, KDE's KWin, XFCE's xfwm4 and i3, which tiles.
 foreach(wm openbox metacity kwin_x11 xfwm4 i3)
@@ -60,7 +65,8 @@ foreach(wm openbox metacity kwin_x11 xfwm4 i3)
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}
                 ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
                 $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
-                ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png)
+                ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png
+                $<TARGET_FILE:screen_updates>)
     set_tests_properties(keyboard_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
     set_tests_properties(keyboard_session_${wm} PROPERTIES LABELS session)
 endforeach()

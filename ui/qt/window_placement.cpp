@@ -222,9 +222,11 @@ void place_filling_the_screen(QWidget& window) {
     // Managers that honour the hints maximize only a window that allows it:
     // allowed until the manager has done so, then held.
     window.windowHandle()->setFlags(window.windowFlags() | Qt::WindowMaximizeButtonHint);
-    // Where the manager puts the window back when it restores it.
     window.resize(normal_size(window));
-    window.move(centred_frame(window, window.size()));
+    // Where a manager that keeps no window of fixed size maximized (openbox)
+    // puts it back once it is held: where the maximized frame is, so that
+    // nothing moves on the screen.
+    window.move(window.screen()->availableGeometry().topLeft());
     new PlacementKeeper(window);
     window.show();
 }
