@@ -19,7 +19,8 @@ test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xcl
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.
                fonts-noto-core fonts-cantarell)
-bench_packages=(libbenchmark-dev time)
+# A peer of the program for the start-up benchmark: the same window in Tk.
+bench_packages=(libbenchmark-dev time python3-tk)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
 # own fonts to run the tests, NSIS for the installer and icoutils to read the
 # icons it shows.
