@@ -2,19 +2,25 @@
 # Runs a command on a fresh X server (Xvfb) with a session bus and a window
 # manager, then ends all of them and whatever the command left running. The
 # command sees the manager's name in VELDRIM_WM.
-# Usage: desktop-session.sh [--wm openbox|metacity|kwin_x11|xfwm4|i3] COMMAND [ARGS...]
-# (openbox by default). Exits 77 (a skip to CTest) when the manager is not
+# Usage: desktop-session.sh [--wm openbox|metacity|kwin_x11|xfwm4|i3]
+#                           [--screen WIDTHxHEIGHT] [--monitors N] COMMAND [ARGS...]
+# (openbox, on one 1280x1024 monitor by default; N monitors side by side share
+# the screen's width). Exits 77 (a skip to CTest) when the manager is not
 # installed or does not start.
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/process-groups.sh"
 . "$here/session-bus.sh"
 
-wm=openbox
-if [ "${1:-}" = --wm ]; then
-    wm=$2
+wm=openbox screen=1280x1024 monitors=1
+while [[ "${1:-}" =~ ^--(wm|screen|monitors)$ ]]; do
+    case "$1" in
+        --wm) wm=$2 ;;
+        --screen) screen=$2 ;;
+        --monitors) monitors=$2 ;;
+    esac
     shift 2
-fi
+done
 # Each manager as its desktop starts it, and the Debian package it is in.
 case "$wm" in
     openbox) wm_command=(openbox) package=openbox ;;
@@ -48,7 +54,7 @@ trap 'exit 129' HUP
 export XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+start_group Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$session/display" \
     >/dev/null 2>&1
 for _ in $(seq 400); do
     [ -s "$session/display" ] && break
@@ -73,6 +79,19 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
     cat "$session/wm.log"
     exit 77
 fi
+# Set once the manager holds the display open: the server forgets them when
+# its last client leaves.
+if [ "$monitors" -gt 1 ]; then
+    width=$((${screen%x*} / monitors)) height=${screen#*x}
+    for ((i = 0; i < monitors; ++i)); do
+        # Sizes in millimetres at 96 dots per inch.
+        size="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))"
+        output=none
+        [ "$i" -gt 0 ] || output=$(xrandr | awk '/ connected/ {print $1; exit}')
+        xrandr --setmonitor "monitor$i" "$size+$((i * width))+0" "$output" >/dev/null
+    done
+fi
+
 export VELDRIM_WM=$wm
 
 # The command too runs in a group of its own, so that whatever it leaves

@@ -13,8 +13,9 @@ test_packages=(libgtest-dev clang-format xvfb xauth openbox metacity xdotool xcl
                kwin-x11 kwin-style-breeze xfwm4 wmctrl
                # A tiling manager on X11.
                i3-wm
-               # Watching the screen from outside as a window opens.
-               libxcb-damage0-dev
+               # Watching the screen from outside as a window opens; two
+               # monitors on one X server.
+               libxcb-damage0-dev x11-xserver-utils
                # KDE's compositor on Wayland, and sway, which tiles.
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.

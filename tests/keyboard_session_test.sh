@@ -15,6 +15,7 @@ veldrim=$1 check=$2 screenshot=$3 screen_updates=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-facts.sh"
+. "$here/window_geometry.sh"
 
 # What each manager makes of a window that asks to be maximized and is then
 # held at that size:
@@ -69,34 +70,6 @@ work_area() {
     else
         xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}'
     fi
-}
-
-# The frame of window $1 as "x y width height": its client's place and size
-# with the manager's frame extents around it, or where the manager names
-# none (i3), the window it put the client in.
-frame_of() {
-    local left=0 right=0 top=0 bottom=0 extents geometry
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
-    if [[ "$extents" == *=* ]]; then
-        read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
-        geometry=$(xwininfo -id "$1")
-    else
-        geometry=$(xwininfo -id "$(xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4}')")
-    fi
-    awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
-        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2}
-        END {print x - l, y - t, w + l + r, h + t + b}' <<<"$geometry"
-}
-
-client_size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
-
-# Whether the size hints of window $1 fix it at its present size.
-size_fixed() {
-    local hints size
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    size=$(client_size "$1" | sed 's/ / by /')
-    grep -q "minimum size: $size\$" <<<"$hints" && grep -q "maximum size: $size\$" <<<"$hints"
 }
 
 frame_fills_work_area() { [ "$(frame_of "$window")" = "$(work_area)" ]; }
@@ -191,25 +164,11 @@ import -window root "$screenshot"
 # Restore, as the manager's own command would.
 before=$(frame_of "$window")
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-restored_centred() {
-    local size width height x y frame_width frame_height area_x area_y area_width area_height
-    size=$(client_size "$window")
-    read -r width height <<<"$size"
-    # The client area, 634 x 455 px, below a one-line menu bar.
-    [ "$width" = 634 ] && [ "$height" -gt 455 ] && [ "$height" -lt 495 ] || return 1
-    size_fixed "$window" || return 1
-    read -r x y frame_width frame_height < <(frame_of "$window")
-    read -r area_x area_y area_width area_height < <(work_area)
-    # Centred, to the pixel that halving an odd margin leaves.
-    [ $((2 * (x - area_x) + frame_width - area_width)) -ge -1 ] &&
-        [ $((2 * (x - area_x) + frame_width - area_width)) -le 1 ] &&
-        [ $((2 * (y - area_y) + frame_height - area_height)) -ge -1 ] &&
-        [ $((2 * (y - area_y) + frame_height - area_height)) -le 1 ]
-}
 frame_moved() { [ "$(frame_of "$window")" != "$before" ]; }
 case "$restore" in
     centred)
-        wait_until 10 restored_centred ||
+        # shellcheck disable=SC2046
+        wait_until 10 restored_centred "$window" $(work_area) ||
             fail "restored, the window is $(client_size "$window") with its frame at $(frame_of "$window")"
         check_actions "$window" "the restored window"
         ;;

@@ -71,6 +71,16 @@ foreach(wm openbox metacity kwin_x11 xfwm4 i3)
     set_tests_properties(keyboard_session_${wm} PROPERTIES LABELS session)
 endforeach()
 
+# Two monitors side by side: the window opens on the one the pointer is on.
+foreach(wm openbox metacity)
+    add_test(NAME monitors_session_${wm}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm} --screen 2560x1024
+                --monitors 2 ${CMAKE_CURRENT_SOURCE_DIR}/monitors_session_test.sh
+                $<TARGET_FILE:veldrim>)
+    set_tests_properties(monitors_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
+        LABELS session)
+endforeach()
+
 # Pastes into the real window while the clipboard has no owner, an owner
 # that left, or one of text, on a fresh X server.
 add_test(NAME paste_session

@@ -1,5 +1,6 @@
 #include "ui/qt/window_placement.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -222,6 +223,13 @@ void place_filling_the_screen(QWidget& window) {
     // Managers that honour the hints maximize only a window that allows it:
     // allowed until the manager has done so, then held.
     window.windowHandle()->setFlags(window.windowFlags() | Qt::WindowMaximizeButtonHint);
+    // On the monitor the pointer is on, as managers place a new window that
+    // asks for no place of its own.
+    if (QGuiApplication::screens().size() > 1) {
+        if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) {
+            window.windowHandle()->setScreen(pointed);
+        }
+    }
     window.resize(normal_size(window));
     // Where a manager that keeps no window of fixed size maximized (openbox)
     // puts it back once it is held: where the maximized frame is, so that
