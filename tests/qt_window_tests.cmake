@@ -42,6 +42,10 @@ veldrim_qt_test_program(window_placement_tests window_placement_test.cpp)
 foreach(scale 1 2)
     veldrim_offscreen_test(window_placement_tests_at_${scale} window_placement_tests SCALE ${scale})
 endforeach()
+# And on a screen too small for the client area.
+add_test(NAME window_placement_tests_on_a_small_screen COMMAND window_placement_tests)
+set_tests_properties(window_placement_tests_on_a_small_screen PROPERTIES LABELS gui ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-small-screen.json")
 
 # The default font at the sizes of several desktops' dialog fonts; pictures
 # of the window with each in the build tree.

@@ -76,7 +76,7 @@ void MainWindow::create_controls() {
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(layout::pixels(layout::kClientWidth),
                            layout::pixels(layout::kClientHeight));
-    setCentralWidget(client);
+    setCentralWidget(scrolled_where_cut(client));
 
     const QFont bold = bold_font();
     for (const layout::Control& control : layout::kControls) {

@@ -1,9 +1,10 @@
 #include "ui/qt/window_placement.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -20,7 +21,38 @@ namespace {
 // Platforms on which a window's own geometry is where it ends up.
 constexpr std::array<const char*, 2> kPlacingPlatforms = {"xcb", "offscreen"};
 
-QSize normal_size(const QWidget& window) { return window.minimumSizeHint(); }
+// The smallest size that shows the whole client area below the menu bar, or
+// as much of it as the work area holds with the frame.
+QSize normal_size(const QWidget& window) {
+    const QSize room = window.screen()->availableGeometry().size().shrunkBy(
+        window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins());
+    return window.minimumSizeHint().boundedTo(room);
+}
+
+// A scroll area that asks for the whole of its client area: the window's
+// normal size stays that of the client area, and the window is made smaller
+// only where it has to be.
+class ClientScrollArea : public QScrollArea {
+  public:
+    explicit ClientScrollArea(QWidget* client) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);  // the tab walk is the controls' alone
+        setWidgetResizable(true);     // a larger window leaves the rest empty
+        setWidget(client);
+        // Each control that takes the focus, by the keyboard or in code,
+        // scrolls into view, whole, not only its caret.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget()->isAncestorOf(now)) {
+                const QRect place(now->mapTo(widget(), QPoint()), now->size());
+                ensureVisible(place.center().x(), place.center().y(), (place.width() + 1) / 2,
+                              (place.height() + 1) / 2);
+            }
+        });
+    }
+
+    QSize minimumSizeHint() const override { return widget()->minimumSize(); }
+    QSize sizeHint() const override { return widget()->minimumSize(); }
+};
 
 // The place of a frame around a client of `size` that centres it on the
 // work area, with the frame the manager draws now.
@@ -206,6 +238,8 @@ class CompositorSizeKeeper : public QObject {
 
 }  // namespace
 
+QWidget* scrolled_where_cut(QWidget* client) { return new ClientScrollArea(client); }
+
 bool windows_place_themselves() {
     const QString platform = QGuiApplication::platformName();
     return std::ranges::any_of(kPlacingPlatforms,
@@ -229,6 +263,11 @@ void place_filling_the_screen(QWidget& window) {
         if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) {
             window.windowHandle()->setScreen(pointed);
         }
+    }
+    // A window whose client area the work area cannot hold is as small as
+    // the manager makes it, until it is held.
+    if (normal_size(window) != window.minimumSizeHint()) {
+        window.setMinimumSize(1, 1);
     }
     window.resize(normal_size(window));
     // Where a manager that keeps no window of fixed size maximized (openbox)

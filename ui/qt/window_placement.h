@@ -14,6 +14,13 @@ namespace veldrim {
 // work area. Elsewhere (Wayland) the compositor alone places the window.
 void place_filling_the_screen(QWidget& window);
 
+// The window's client area, in a scroll area that scrolls it, with the
+// control that has the focus in view, only where the window cannot be as
+// large as the client area (a screen too small for it at a large scale);
+// elsewhere nothing of the scroll area shows. The window's normal size is
+// then as much of its normal size as the work area holds.
+QWidget* scrolled_where_cut(QWidget* client);
+
 // Whether the platform lets a window choose its own place and size.
 bool windows_place_themselves();
 
