@@ -85,6 +85,20 @@ foreach(wm openbox metacity)
         LABELS session)
 endforeach()
 
+# Screens too small for the window at a large scale.
+foreach(wm openbox metacity)
+    foreach(screen "1280x800;2" "1024x768;1.75")
+        list(GET screen 0 size)
+        list(GET screen 1 scale)
+        add_test(NAME small_screen_session_${wm}_${size}
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm} --screen ${size}
+                    ${CMAKE_CURRENT_SOURCE_DIR}/small_screen_session_test.sh
+                    $<TARGET_FILE:veldrim> ${scale})
+        set_tests_properties(small_screen_session_${wm}_${size} PROPERTIES TIMEOUT 60
+            SKIP_RETURN_CODE 77 LABELS session)
+    endforeach()
+endforeach()
+
 # Pastes into the real window while the clipboard has no owner, an owner
 # that left, or one of text, on a fresh X server.
 add_test(NAME paste_session

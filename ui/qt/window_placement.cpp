@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 #include "ui/qt/window_frame.h"
 #include "ui/qt/window_manager_state.h"
@@ -115,14 +116,24 @@ class PlacementKeeper : public QObject {
         switch (phase_) {
             case Phase::Asked:
                 // Any size the manager gives is its answer: some (fvwm)
-                // maximize without saying so, some (i3) tile instead.
-                if (window_.size() != normal_size(window_)) {
+                // maximize without saying so, some (i3) tile instead. Where
+                // the work area cuts the normal size, the maximized one can
+                // be the same: the manager's word is asked then.
+                if (window_.size() != normal_size(window_) ||
+                    (normal_size(window_) != window_.minimumSizeHint() &&
+                     manager_maximized(window_))) {
                     hold_maximized();
                 }
                 break;
             case Phase::Held:
                 if (manager_maximized(window_)) {
-                    hold_maximized();  // the manager's size may change
+                    // The manager's size may change; a pixel is the rounding
+                    // of a fractional scale, which holding again would only
+                    // feed.
+                    const QSize change = window_.size() - window_.minimumSize();
+                    if (std::abs(change.width()) > 1 || std::abs(change.height()) > 1) {
+                        hold_maximized();
+                    }
                 } else if (has_window_manager() && Clock::now() - held_at_ < kAnswerTime) {
                     // A manager that keeps no window of fixed size maximized
                     // (openbox) drops the state at once, puts the window back
