@@ -31,7 +31,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 #             keeps its button, though it refuses the action afterwards);
 #   first:    the size the window is first drawn at: "maximized", or
 #             "normal" where the manager maps a window at its own size and
-#             maximizes it after (KWin).
+#             maximizes it after (KWin, whose compositor copies what lies
+#             below into the window as it maps it: the program itself draws
+#             nothing until the window is maximized).
 case "$VELDRIM_WM" in
     openbox) state=no minimize=no restore=none listed=no first=maximized ;;
     metacity) state=yes minimize=yes restore=centred listed=no first=maximized ;;
@@ -118,12 +120,14 @@ awk -v fx="$frame_x" -v fy="$frame_y" -v fw="$frame_width" -v fh="$frame_height"
         drawn++
         # Give or take a border: openbox first draws it without one.
         if ($3 < fx - 2 || $4 < fy - 2 || $3 + $5 > fx + fw + 2 || $4 + $6 > fy + fh + 2) { away++ }
-        if ($5 == 634) { normal++ }
+        if ($5 == 634) { normal++; if (++normal_at[$3 " " $4] > 1) { redrawn_normal++ } }
     }
     END {
         printf "drawn into the window %d times, %d away from its frame, %d at the normal size;" \
             " %.2f Mpx of screen updates\n", drawn, away, normal, area / 1e6
-        exit !(drawn > 0 && away == 0 && (normal == 0 || first == "normal"))
+        # Where the manager maps the window at its normal size, only what the
+        # mapping copies in, once in each place it maps it.
+        exit !(drawn > 0 && away == 0 && (normal == 0 || (first == "normal" && !redrawn_normal)))
     }' updates || fail "the window was drawn away from its last place or size: $(grep ^window updates)"
 wait_until 5 size_fixed "$window" || fail "the window's size is not fixed: $(xprop -id "$window" WM_NORMAL_HINTS)"
 if [ "$state" = yes ]; then

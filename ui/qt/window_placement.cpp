@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
@@ -81,6 +82,10 @@ class PlacementKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Expose:
+                if (!shown_ && about_to_be_maximized()) {
+                    held_back_ = true;  // nothing drawn at a size about to go
+                    return true;
+                }
                 shown_ = shown_ || window_.windowHandle()->isExposed();
                 follow();
                 break;
@@ -90,6 +95,7 @@ class PlacementKeeper : public QObject {
             case QEvent::Resize:
             case QEvent::Move:
                 if (watched == &window_) {
+                    show_held_back();
                     follow();
                 }
                 break;
@@ -164,6 +170,25 @@ class PlacementKeeper : public QObject {
         }
     }
 
+    // Whether the manager shows the window at its normal size, short of the
+    // work area, though it has already called it maximized (KWin): the
+    // maximized size follows.
+    bool about_to_be_maximized() const {
+        return phase_ == Phase::Asked && window_.windowHandle()->isExposed() &&
+               window_.size() == normal_size(window_) &&
+               window_.frameGeometry() != window_.screen()->availableGeometry() &&
+               manager_maximized(window_);
+    }
+
+    // The exposure held back, once the window has another size.
+    void show_held_back() {
+        if (held_back_ && window_.size() != normal_size(window_)) {
+            held_back_ = false;
+            QExposeEvent exposed(QRect(QPoint(), window_.windowHandle()->size()));
+            QCoreApplication::sendEvent(window_.windowHandle(), &exposed);
+        }
+    }
+
     void hold_maximized() {
         if (phase_ != Phase::Held) {
             held_at_ = Clock::now();
@@ -203,6 +228,7 @@ class PlacementKeeper : public QObject {
 
     QWidget& window_;
     bool shown_ = false;
+    bool held_back_ = false;
     Phase phase_ = Phase::Asked;
     Clock::time_point held_at_;
     QRect held_frame_;
