@@ -47,9 +47,8 @@ esac
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${watch_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-# Everything drawn from the start until the screen has been still for half a
-# second.
-"$screen_updates" 500 20000 >updates &
+# Everything drawn from the start until the screen has been still for 300 ms.
+"$screen_updates" 300 20000 >updates &
 watch_pid=$!
 wait_until 10 grep -q '^ready$' updates
 "$veldrim" &
