@@ -47,7 +47,8 @@ esac
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${watch_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-# Everything drawn from the start until the screen has been still for 300 ms.
+# Everything drawn from the start until the screen has been still for 300 ms,
+# less than the caret's blink, which redraws the question box twice a second.
 "$screen_updates" 300 20000 >updates &
 watch_pid=$!
 wait_until 10 grep -q '^ready$' updates
