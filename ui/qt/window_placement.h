@@ -6,12 +6,13 @@ class QWidget;
 
 namespace veldrim {
 
-// Shows the window maximized. Nothing here computes the maximized size: the
-// manager's is taken once it has maximized the window, and where the window
-// can place itself (X11) held fixed, so that it cannot be resized. Restored,
-// the window has its normal size (its smallest, which fits the client area
-// below the menu bar), fixed where it can be, with its frame centred on the
-// work area. Elsewhere (Wayland) the compositor alone places the window.
+// Shows the window maximized, on the monitor the pointer is on. Nothing here
+// computes the maximized size: the manager's is taken once it has maximized
+// the window, and where the window can place itself (X11) held fixed, so
+// that it cannot be resized. Restored, the window has its normal size (its
+// smallest, which fits the client area below the menu bar, or as much of it
+// as the work area holds), fixed where it can be, with its frame centred on
+// the work area. Elsewhere (Wayland) the compositor alone places the window.
 void place_filling_the_screen(QWidget& window);
 
 // The window's client area, in a scroll area that scrolls it, with the
