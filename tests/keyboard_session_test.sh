@@ -7,7 +7,7 @@
 # keyboard alone; and, where the manager restores a window of fixed size, the
 # restored window is the 634 x 455 px client below its menu bar, centred on
 # the work area. Run by desktop-session.sh, which names the manager in VELDRIM_WM.
-# The window is drawn only where its frame ends up, and, where the manager
+# The window is drawn only where it ends up, and, where the manager
 # maximizes a window as it maps it, never at its normal size.
 # Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT SCREEN_UPDATES
 set -euo pipefail
@@ -111,24 +111,33 @@ wait_until 10 frame_fills_work_area ||
     fail "the frame $(frame_of "$window") does not fill the work area $(work_area)"
 echo "frame: $(frame_of "$window"); work area: $(work_area)"
 wait "$watch_pid"
-# Each drawing into the window, with the window's place and size: inside the
-# frame where it ends up, and not at the normal size (634 px wide).
+# Each drawing into the window, with the window's place and size: where the
+# window ends up, give or take the border that openbox gives the window as it
+# drops the maximized state of a window held at its size, and not at the
+# normal size (634 px wide).
+read -r client_x client_y < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
 read -r frame_x frame_y frame_width frame_height < <(frame_of "$window")
-awk -v fx="$frame_x" -v fy="$frame_y" -v fw="$frame_width" -v fh="$frame_height" \
-    -v first="$first" '
+awk -v cx="$client_x" -v cy="$client_y" -v fx="$frame_x" -v fy="$frame_y" -v fw="$frame_width" \
+    -v fh="$frame_height" -v first="$first" '
+    function abs(v) { return v < 0 ? -v : v }
     $1 == "screen" { area += $5 * $6 }
     $1 == "window" {
         drawn++
-        # Give or take a border: openbox first draws it without one.
-        if ($3 < fx - 2 || $4 < fy - 2 || $3 + $5 > fx + fw + 2 || $4 + $6 > fy + fh + 2) { away++ }
-        if ($5 == 634) { normal++; if (++normal_at[$3 " " $4] > 1) { redrawn_normal++ } }
+        if ($5 == 634) {
+            normal++
+            # Where the manager maps the window at its normal size, only what
+            # the mapping copies in, once in each place it maps it.
+            if (first != "normal" || ++normal_at[$3 " " $4] > 1) { away++ }
+        } else if (abs($3 - cx) > 2 || abs($4 - cy) > 2 || $3 + $5 > fx + fw + 2 ||
+                   $4 + $6 > fy + fh + 2) {
+            away++
+        }
     }
     END {
-        printf "drawn into the window %d times, %d away from its frame, %d at the normal size;" \
-            " %.2f Mpx of screen updates\n", drawn, away, normal, area / 1e6
-        # Where the manager maps the window at its normal size, only what the
-        # mapping copies in, once in each place it maps it.
-        exit !(drawn > 0 && away == 0 && (normal == 0 || (first == "normal" && !redrawn_normal)))
+        printf "drawn into the window %d times, %d away from its last place or size, %d at the" \
+            " normal size; %.2f Mpx of screen updates\n", drawn, away, normal, area / 1e6
+        exit !(drawn > 0 && away == 0)
     }' updates || fail "the window was drawn away from its last place or size: $(grep ^window updates)"
 wait_until 5 size_fixed "$window" || fail "the window's size is not fixed: $(xprop -id "$window" WM_NORMAL_HINTS)"
 if [ "$state" = yes ]; then

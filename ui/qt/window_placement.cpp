@@ -308,9 +308,14 @@ void place_filling_the_screen(QWidget& window) {
     }
     window.resize(normal_size(window));
     // Where a manager that keeps no window of fixed size maximized (openbox)
-    // puts it back once it is held: where the maximized frame is, so that
-    // nothing moves on the screen.
-    window.move(window.screen()->availableGeometry().topLeft());
+    // puts it back once it is held: with its frame where the maximized frame
+    // is, so that nothing moves on the screen.
+    const QPoint corner = window.screen()->availableGeometry().topLeft();
+    if (const std::optional<QMargins> frame = frame_to_come(window)) {
+        window.windowHandle()->setPosition(corner + QPoint(frame->left(), frame->top()));
+    } else {
+        window.move(corner);
+    }
     new PlacementKeeper(window);
     window.show();
 }
