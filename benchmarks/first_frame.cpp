@@ -16,7 +16,6 @@ void report_now() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
     std::fflush(stdout);
-    QCoreApplication::quit();
 }
 
 // The window's first paint event comes while the whole window is being drawn;

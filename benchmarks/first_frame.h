@@ -7,8 +7,8 @@ class QWidget;
 namespace veldrim::bench {
 
 // Once `window` has painted and flushed its first frame, writes the moment,
-// CLOCK_MONOTONIC in nanoseconds, as one line to standard output and quits the
-// application. Call before the window is shown.
+// CLOCK_MONOTONIC in nanoseconds, as one line to standard output; the program
+// goes on until the benchmark ends it. Call before the window is shown.
 void report_first_frame(QWidget& window);
 
 }  // namespace veldrim::bench

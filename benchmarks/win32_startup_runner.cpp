@@ -1,13 +1,16 @@
 // Starts veldrim.exe and a floor program in turn and measures, for each run,
 // the time from just before the process is created until its window is up and
 // its thread waits for input; then closes the window. One row for each floor:
-// the bare window, and the bare window with veldrim.exe's manifest.
-// Usage: win32_startup_runner PAIRS VELDRIM BASELINE BASELINE_WITH_MANIFEST
+// the bare window, and the bare window with veldrim.exe's manifest; and one
+// for each peer a user might pick instead (wine's own notepad.exe), named
+// after its file.
+// Usage: win32_startup_runner PAIRS VELDRIM BASELINE BASELINE_WITH_MANIFEST [PEER...]
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "benchmarks/paired_runs.h"
 
@@ -89,17 +92,23 @@ double run_once(const char* program) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 5) {
-        fail("usage: win32_startup_runner PAIRS VELDRIM BASELINE BASELINE_WITH_MANIFEST");
+    if (argc < 5) {
+        fail("usage: win32_startup_runner PAIRS VELDRIM BASELINE BASELINE_WITH_MANIFEST [PEER...]");
     }
     const int count = std::atoi(argv[1]);
     const char* veldrim = argv[2];
-    const struct {
-        const char* figure;
+    struct Floor {
+        std::string figure;
         const char* program;
-    } floors[] = {{"windows start-up, bare window", argv[3]},
-                  {"windows start-up, with manifest", argv[4]}};
-    for (const auto& floor : floors) {
+    };
+    std::vector<Floor> floors = {{"windows start-up, bare window", argv[3]},
+                                 {"windows start-up, with manifest", argv[4]}};
+    for (int i = 5; i < argc; ++i) {
+        const std::string path = argv[i];
+        floors.push_back(
+            {"windows start-up, " + path.substr(path.find_last_of("\\/") + 1), argv[i]});
+    }
+    for (const Floor& floor : floors) {
         // One pair first, unmeasured, so that both find the system's files warm.
         run_once(veldrim);
         run_once(floor.program);

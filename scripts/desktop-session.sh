@@ -2,19 +2,25 @@
 # Runs a command on a fresh X server (Xvfb) with a session bus and a window
 # manager, then ends all of them and whatever the command left running. The
 # command sees the manager's name in VELDRIM_WM.
-# Usage: desktop-session.sh [--wm MANAGER] COMMAND [ARGS...], with a manager
-# of scripts/window-managers (openbox by default). Exits 77 (a skip to CTest)
-# when the manager is not installed or does not start.
+# Usage: desktop-session.sh [--wm MANAGER] [--screen WIDTHxHEIGHT] [--monitors N]
+#                           COMMAND [ARGS...]
+# with a manager of scripts/window-managers (openbox, on one 1280x1024 monitor
+# by default; N monitors side by side share the screen's width). Exits 77 (a
+# skip to CTest) when the manager is not installed or does not start.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/process-groups.sh"
 . "$here/session-bus.sh"
 
-wm=openbox
-if [ "${1:-}" = --wm ]; then
-    wm=$2
+wm=openbox screen=1280x1024 monitors=1
+while [[ "${1:-}" =~ ^--(wm|screen|monitors)$ ]]; do
+    case "$1" in
+        --wm) wm=$2 ;;
+        --screen) screen=$2 ;;
+        --monitors) monitors=$2 ;;
+    esac
     shift 2
-fi
+done
 wm_command=()
 while IFS='|' read -r name package command; do
     if [ "$name" = "$wm" ]; then
@@ -34,7 +40,7 @@ fi
 
 open_session
 
-start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+start_group Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$session/display" \
     >/dev/null 2>&1
 wait_for_part 20 "$group_pid" test -s "$session/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$session/display")"
@@ -50,6 +56,19 @@ if ! wait_for_part 30 "$group_pid" wm_announced; then
     cat "$session/wm.log"
     exit 77
 fi
+# Set once the manager holds the display open: the server forgets them when
+# its last client leaves.
+if [ "$monitors" -gt 1 ]; then
+    width=$((${screen%x*} / monitors)) height=${screen#*x}
+    for ((i = 0; i < monitors; ++i)); do
+        # Sizes in millimetres at 96 dots per inch.
+        size="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))"
+        output=none
+        [ "$i" -gt 0 ] || output=$(xrandr | awk '/ connected/ {print $1; exit}')
+        xrandr --setmonitor "monitor$i" "$size+$((i * width))+0" "$output" >/dev/null
+    done
+fi
+
 export VELDRIM_WM=$wm
 
 run_session_command "$@"

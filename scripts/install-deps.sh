@@ -14,6 +14,9 @@ test_packages=(libgtest-dev clang-format xvfb xauth xdotool xclip x11-utils
                imagemagick weston mutter dbus-daemon qt6-wayland desktop-file-utils appstream
                # The command that restores a window as the managers do.
                wmctrl
+               # Watching the screen from outside as a window opens; two
+               # monitors on one X server.
+               libxcb-damage0-dev x11-xserver-utils
                # KDE's compositor on Wayland, and sway, which tiles.
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.
@@ -23,7 +26,8 @@ while IFS='|' read -r _ packages _; do
     read -ra packages <<<"$packages"
     test_packages+=("${packages[@]}")
 done < <(grep -v '^#' "$(dirname "$0")/window-managers")
-bench_packages=(libbenchmark-dev time)
+# A peer of the program for the start-up benchmark: the same window in Tk.
+bench_packages=(libbenchmark-dev time python3-tk)
 # The Windows program: cross compilers, GoogleTest's sources, wine with its
 # own fonts to run the tests, NSIS for the installer and icoutils to read the
 # icons it shows.

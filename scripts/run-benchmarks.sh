@@ -12,8 +12,9 @@ if [ "${1:-}" != --on-desktop ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELDRIM_BENCHMARKS=ON \
         -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" -j "$(nproc)" --target startup_runner startup_probe \
-        startup_baseline startup_menu_baseline reading_bench save_bench engine_bench >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target save_window_bench >/dev/null
+        startup_baseline startup_menu_baseline tk_peer reading_bench save_bench save_window_bench \
+        engine_bench \
+        >/dev/null
     exec "$root/scripts/desktop-session.sh" "$0" --on-desktop
 fi
 
@@ -73,22 +74,34 @@ engine_rows() {
                                     printf "engine %s\t%.1f %s\t-\t-\n", $1, $3, $5 }'
 }
 
-measure startup_runner on_session_bus "$bench/startup_runner" 30 "$bench/startup_probe" \
-    "$bench/startup_baseline" "$bench/startup_menu_baseline"
+# Start-up against the floors, and against peers a user might pick instead
+# where they are installed: the same window in Tk, and xmessage, the least a
+# toolkit window shows.
+peers=()
+if /usr/bin/python3 -c 'import tkinter' 2>/dev/null; then
+    "$bench/tk_peer" >"$XDG_RUNTIME_DIR/tk_peer.py"
+    peers+=(-- Tk /usr/bin/python3 "$XDG_RUNTIME_DIR/tk_peer.py")
+fi
+if command -v xmessage >/dev/null; then
+    peers+=(-- xmessage xmessage -buttons OK "Tamsett's VELDRIM")
+fi
+measure startup_runner on_session_bus "$bench/startup_runner" 20 -- VELDRIM "$bench/startup_probe" \
+    -- "bare floor" "$bench/startup_baseline" -- "menu-bar floor" "$bench/startup_menu_baseline" \
+    "${peers[@]}"
 measure reading_bench "$bench/reading_bench"
 measure save_bench "$bench/save_bench"
 measure save_window_bench "$bench/save_window_bench"
 measure engine_bench engine_rows
 
 # The largest ratio each figure may reach.
-targets=$'start-up\t1.10\nstart-up, menu-bar floor\t1.05\npeak memory\t1.05\nreading\t1.5\nsave\t1.2'
+targets=$'start-up to the first paint, bare floor\t1.10\nstart-up to the first paint, menu-bar floor\t1.05\nstart-up to the settled screen, menu-bar floor\t1.10\npeak memory, bare floor\t1.05\npeak memory, menu-bar floor\t1.05\nreading\t1.5\nsave\t1.2'
 targets+=$'\nsave 10 MB\t1.5'
 
 awk -F'\t' -v targets="$targets" '
     BEGIN {
         n = split(targets, lines, "\n")
         for (i = 1; i <= n; i++) { split(lines[i], t, "\t"); target[t[1]] = t[2] }
-        format = "%-36s %14s %14s %7s %8s  %s\n"
+        format = "%-46s %14s %14s %7s %8s  %s\n"
         printf format, "figure", "VELDRIM", "baseline", "ratio", "target", "result"
     }
     $1 in target {

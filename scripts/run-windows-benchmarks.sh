@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds veldrim.exe and its start-up floors in their own Release tree,
 # runs them alternately under wine on a fresh X server, and prints the
-# start-up ratios and the program file's size. The program is timed as it
-# ships: stripped, as the zip and the installer hold it.
+# start-up ratios, also against wine's own notepad.exe, and the program
+# file's size. The program is timed as it ships: stripped, as the zip and the
+# installer hold it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +22,8 @@ stripped="$build/veldrim-stripped.exe"
 x86_64-w64-mingw32-strip -o "$stripped" "$build/app/veldrim.exe"
 rows=$(wine "$build/benchmarks/win32_startup_runner.exe" 20 "$stripped" \
     "$build/benchmarks/win32_startup_baseline.exe" \
-    "$build/benchmarks/win32_startup_baseline_manifest.exe" | tr -d '\r')
+    "$build/benchmarks/win32_startup_baseline_manifest.exe" 'C:\windows\system32\notepad.exe' |
+    tr -d '\r')
 size=$(stat -c %s "$stripped")
 
 format="%-36s %14s %14s %7s\n"

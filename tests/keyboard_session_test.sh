@@ -7,12 +7,15 @@
 # keyboard alone; and, where the manager restores a window of fixed size, the
 # restored window is the 634 x 455 px client below its menu bar, centred on
 # the work area. Run by desktop-session.sh, which names the manager in VELDRIM_WM.
-# Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT
+# The window is drawn only where it ends up, and, where the manager
+# maximizes a window as it maps it, never at its normal size.
+# Usage: keyboard_session_test.sh VELDRIM JOURNAL_RECORD_CHECK SCREENSHOT SCREEN_UPDATES
 set -euo pipefail
-veldrim=$1 check=$2 screenshot=$3
+veldrim=$1 check=$2 screenshot=$3 screen_updates=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/window-facts.sh"
+. "$here/window_geometry.sh"
 
 # What each manager makes of a window that asks to be maximized and is then
 # held at that size:
@@ -25,20 +28,30 @@ here=$(cd "$(dirname "$0")" && pwd)
 #             either), "none" (nothing to restore);
 #   listed:   whether the maximize action it listed when it maximized the
 #             window stays listed (xfwm4 lists a window's actions once, and
-#             keeps its button, though it refuses the action afterwards).
+#             keeps its button, though it refuses the action afterwards);
+#   first:    the size the window is first drawn at: "maximized", or
+#             "normal" where the manager maps a window at its own size and
+#             maximizes it after (KWin, whose compositor copies what lies
+#             below into the window as it maps it: the program itself draws
+#             nothing until the window is maximized).
 case "$VELDRIM_WM" in
-    openbox) state=no minimize=no restore=none listed=no ;;
-    metacity) state=yes minimize=yes restore=centred listed=no ;;
-    kwin_x11) state=yes minimize=no restore=refused listed=no ;;
-    xfwm4) state=yes minimize=yes restore=refused listed=yes ;;
+    openbox) state=no minimize=no restore=none listed=no first=maximized ;;
+    metacity) state=yes minimize=yes restore=centred listed=no first=maximized ;;
+    kwin_x11) state=yes minimize=no restore=refused listed=no first=normal ;;
+    xfwm4) state=yes minimize=yes restore=refused listed=yes first=maximized ;;
     # i3 tiles the window instead, lists no actions, and restores nothing.
-    i3) state=yes minimize=yes restore=refused listed=no ;;
+    i3) state=yes minimize=yes restore=refused listed=no first=maximized ;;
     *) echo "no expectations for $VELDRIM_WM"; exit 2 ;;
 esac
 
 work=$(mktemp -d)
-trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${app_pid:-}" "${watch_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
+# Everything drawn from the start until the screen has been still for 300 ms,
+# less than the caret's blink, which redraws the question box twice a second.
+"$screen_updates" 300 20000 >updates &
+watch_pid=$!
+wait_until 10 grep -q '^ready$' updates
 "$veldrim" &
 app_pid=$!
 
@@ -60,34 +73,6 @@ work_area() {
     else
         xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}'
     fi
-}
-
-# The frame of window $1 as "x y width height": its client's place and size
-# with the manager's frame extents around it, or where the manager names
-# none (i3), the window it put the client in.
-frame_of() {
-    local left=0 right=0 top=0 bottom=0 extents geometry
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
-    if [[ "$extents" == *=* ]]; then
-        read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
-        geometry=$(xwininfo -id "$1")
-    else
-        geometry=$(xwininfo -id "$(xwininfo -id "$1" -tree | awk '/Parent window id:/ {print $4}')")
-    fi
-    awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
-        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2}
-        END {print x - l, y - t, w + l + r, h + t + b}' <<<"$geometry"
-}
-
-client_size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
-
-# Whether the size hints of window $1 fix it at its present size.
-size_fixed() {
-    local hints size
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    size=$(client_size "$1" | sed 's/ / by /')
-    grep -q "minimum size: $size\$" <<<"$hints" && grep -q "maximum size: $size\$" <<<"$hints"
 }
 
 frame_fills_work_area() { [ "$(frame_of "$window")" = "$(work_area)" ]; }
@@ -129,6 +114,35 @@ frame_changed() { [ "$(frame_of "$window")" != "$(work_area)" ]; }
 wait_until 10 frame_fills_work_area ||
     fail "the frame $(frame_of "$window") does not fill the work area $(work_area)"
 echo "frame: $(frame_of "$window"); work area: $(work_area)"
+wait "$watch_pid"
+# Each drawing into the window, with the window's place and size: where the
+# window ends up, give or take the border that openbox gives the window as it
+# drops the maximized state of a window held at its size, and not at the
+# normal size (634 px wide).
+read -r client_x client_y < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+read -r frame_x frame_y frame_width frame_height < <(frame_of "$window")
+awk -v cx="$client_x" -v cy="$client_y" -v fx="$frame_x" -v fy="$frame_y" -v fw="$frame_width" \
+    -v fh="$frame_height" -v first="$first" '
+    function abs(v) { return v < 0 ? -v : v }
+    $1 == "screen" { area += $5 * $6 }
+    $1 == "window" {
+        drawn++
+        if ($5 == 634) {
+            normal++
+            # Where the manager maps the window at its normal size, only what
+            # the mapping copies in, once in each place it maps it.
+            if (first != "normal" || ++normal_at[$3 " " $4] > 1) { away++ }
+        } else if (abs($3 - cx) > 2 || abs($4 - cy) > 2 || $3 + $5 > fx + fw + 2 ||
+                   $4 + $6 > fy + fh + 2) {
+            away++
+        }
+    }
+    END {
+        printf "drawn into the window %d times, %d away from its last place or size, %d at the" \
+            " normal size; %.2f Mpx of screen updates\n", drawn, away, normal, area / 1e6
+        exit !(drawn > 0 && away == 0)
+    }' updates || fail "the window was drawn away from its last place or size: $(grep ^window updates)"
 wait_until 5 size_fixed "$window" || fail "the window's size is not fixed: $(xprop -id "$window" WM_NORMAL_HINTS)"
 if [ "$state" = yes ]; then
     maximized || fail "$VELDRIM_WM does not call the window maximized: $(xprop -id "$window" _NET_WM_STATE)"
@@ -169,25 +183,11 @@ import -window root "$screenshot"
 # Restore, as the manager's own command would.
 before=$(frame_of "$window")
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-restored_centred() {
-    local size width height x y frame_width frame_height area_x area_y area_width area_height
-    size=$(client_size "$window")
-    read -r width height <<<"$size"
-    # The client area, 634 x 455 px, below a one-line menu bar.
-    [ "$width" = 634 ] && [ "$height" -gt 455 ] && [ "$height" -lt 495 ] || return 1
-    size_fixed "$window" || return 1
-    read -r x y frame_width frame_height < <(frame_of "$window")
-    read -r area_x area_y area_width area_height < <(work_area)
-    # Centred, to the pixel that halving an odd margin leaves.
-    [ $((2 * (x - area_x) + frame_width - area_width)) -ge -1 ] &&
-        [ $((2 * (x - area_x) + frame_width - area_width)) -le 1 ] &&
-        [ $((2 * (y - area_y) + frame_height - area_height)) -ge -1 ] &&
-        [ $((2 * (y - area_y) + frame_height - area_height)) -le 1 ]
-}
 frame_moved() { [ "$(frame_of "$window")" != "$before" ]; }
 case "$restore" in
     centred)
-        wait_until 10 restored_centred ||
+        # shellcheck disable=SC2046
+        wait_until 10 restored_centred "$window" $(work_area) ||
             fail "restored, the window is $(client_size "$window") with its frame at $(frame_of "$window")"
         check_actions "$window" "the restored window"
         ;;

@@ -181,9 +181,9 @@ class MainWindowTest : public QObject {
     }
 
     void controls_stand_where_the_table_puts_them() {
-        QWidget* client = window->centralWidget();
-        QCOMPARE(client->pos().x(), 0);
-        QCOMPARE(client->y(), window->menuBar()->geometry().bottom() + 1);
+        auto* client = window->findChild<QWidget*>("client");
+        QCOMPARE(client->mapTo(window.get(), QPoint()),
+                 QPoint(0, window->menuBar()->geometry().bottom() + 1));
         for (const layout::Control& c : layout::kControls) {
             QWidget* widget = control<QWidget>(c.name.data());
             QCOMPARE(widget->parentWidget(), client);

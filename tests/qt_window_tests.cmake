@@ -42,6 +42,10 @@ veldrim_qt_test_program(window_placement_tests window_placement_test.cpp)
 foreach(scale 1 2)
     veldrim_offscreen_test(window_placement_tests_at_${scale} window_placement_tests SCALE ${scale})
 endforeach()
+# And on a screen too small for the client area.
+add_test(NAME window_placement_tests_on_a_small_screen COMMAND window_placement_tests)
+set_tests_properties(window_placement_tests_on_a_small_screen PROPERTIES LABELS gui ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-small-screen.json")
 
 # The default font at the sizes of several desktops' dialog fonts; pictures
 # of the window with each in the build tree.
@@ -61,6 +65,11 @@ foreach(style Fusion Windows)
         ENVIRONMENT "QT_STYLE_OVERRIDE=${style}" "VELDRIM_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}")
 endforeach()
 
+# What the window draws on the screen as it opens, watched from outside.
+include(screen_watch.cmake)
+add_executable(screen_updates screen_updates.cpp)
+target_link_libraries(screen_updates PRIVATE veldrim_screen_watch)
+
 # A real X server with a real window manager, driven by synthetic key presses,
 # under each manager that scripts/window-managers names.
 set(window_managers_table ${PROJECT_SOURCE_DIR}/scripts/window-managers)
@@ -72,9 +81,34 @@ foreach(wm ${window_managers})
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm}
                 ${CMAKE_CURRENT_SOURCE_DIR}/keyboard_session_test.sh
                 $<TARGET_FILE:veldrim> $<TARGET_FILE:journal_record_check>
-                ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png)
+                ${CMAKE_CURRENT_BINARY_DIR}/keyboard_session_${wm}.png
+                $<TARGET_FILE:screen_updates>)
     set_tests_properties(keyboard_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
     set_tests_properties(keyboard_session_${wm} PROPERTIES LABELS session)
+endforeach()
+
+# Two monitors side by side: the window opens on the one the pointer is on.
+foreach(wm openbox metacity)
+    add_test(NAME monitors_session_${wm}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm} --screen 2560x1024
+                --monitors 2 ${CMAKE_CURRENT_SOURCE_DIR}/monitors_session_test.sh
+                $<TARGET_FILE:veldrim>)
+    set_tests_properties(monitors_session_${wm} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
+        LABELS session)
+endforeach()
+
+# Screens too small for the window at a large scale.
+foreach(wm openbox metacity)
+    foreach(screen "1280x800;2" "1024x768;1.75")
+        list(GET screen 0 size)
+        list(GET screen 1 scale)
+        add_test(NAME small_screen_session_${wm}_${size}
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm ${wm} --screen ${size}
+                    ${CMAKE_CURRENT_SOURCE_DIR}/small_screen_session_test.sh
+                    $<TARGET_FILE:veldrim> ${scale})
+        set_tests_properties(small_screen_session_${wm}_${size} PROPERTIES TIMEOUT 60
+            SKIP_RETURN_CODE 77 LABELS session)
+    endforeach()
 endforeach()
 
 # Pastes into the real window while the clipboard has no owner, an owner

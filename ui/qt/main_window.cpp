@@ -78,7 +78,7 @@ void MainWindow::create_controls() {
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(layout::pixels(layout::kClientWidth),
                            layout::pixels(layout::kClientHeight));
-    setCentralWidget(client);
+    setCentralWidget(scrolled_where_cut(client));
 
     const QFont bold = bold_font();
     auto* box_style = new VisibleEdgesStyle;

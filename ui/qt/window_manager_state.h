@@ -1,8 +1,10 @@
 // What the window manager has made of a window, where Qt learns of it late.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 namespace veldrim {
 
@@ -14,6 +16,11 @@ bool has_window_manager();
 // this is the state the manager announced on the window, which Qt takes for
 // granted from the moment it asked for it; elsewhere, Qt's own record.
 bool manager_maximized(const QWidget& window);
+
+// The frame the manager will draw around the created, not yet shown
+// `window`, in the window's pixels, where the manager tells it when asked
+// (_NET_REQUEST_FRAME_EXTENTS); waits a moment for the answer.
+std::optional<QMargins> frame_to_come(const QWidget& window);
 
 // Qt's own record: whether it has been told, or has asked, that `window` is
 // maximized. All there is without X11.

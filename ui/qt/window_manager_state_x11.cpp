@@ -4,9 +4,13 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "ui/qt/window_manager_state.h"
 
@@ -38,6 +42,32 @@ const StateAtoms& state_atoms(xcb_connection_t* connection) {
     return atoms;
 }
 
+// The atoms of asking for the frame to come, looked up once.
+struct FrameAtoms {
+    xcb_atom_t supported, request, extents;
+};
+
+const FrameAtoms& frame_atoms(xcb_connection_t* connection) {
+    static const FrameAtoms atoms{atom(connection, "_NET_SUPPORTED"),
+                                  atom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
+                                  atom(connection, "_NET_FRAME_EXTENTS")};
+    return atoms;
+}
+
+// The 32-bit values of `property` on `window`, of `type`.
+std::vector<uint32_t> values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                             xcb_atom_t type) {
+    ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 // The connection of the xcb platform; none for the offscreen one, which may
 // keep a connection of its own to draw with.
 xcb_connection_t* x11_connection() {
@@ -52,26 +82,57 @@ xcb_connection_t* x11_connection() {
 
 bool has_window_manager() { return x11_connection() != nullptr; }
 
+std::optional<QMargins> frame_to_come(const QWidget& window) {
+    xcb_connection_t* connection = x11_connection();
+    if (!connection) {
+        return std::nullopt;
+    }
+    const FrameAtoms& atoms = frame_atoms(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::vector<uint32_t> supported =
+        values(connection, root, atoms.supported, XCB_ATOM_ATOM);
+    if (std::ranges::find(supported, atoms.request) == supported.end()) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atoms.request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    // Managers answer within a millisecond or two; one that does not is not
+    // waited for longer than a frame.
+    using Clock = std::chrono::steady_clock;
+    const auto give_up = Clock::now() + std::chrono::milliseconds(15);
+    do {
+        const std::vector<uint32_t> extents =
+            values(connection, id, atoms.extents, XCB_ATOM_CARDINAL);
+        if (extents.size() == 4) {  // left, right, top, bottom
+            const qreal ratio = window.devicePixelRatioF();
+            const auto logical = [ratio](uint32_t pixels) {
+                return static_cast<int>(std::lround(pixels / ratio));
+            };
+            return QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
+                            logical(extents[3]));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    } while (Clock::now() < give_up);
+    return std::nullopt;
+}
+
 bool manager_maximized(const QWidget& window) {
     xcb_connection_t* connection = x11_connection();
     if (!connection) {
         return qt_maximized(window);  // offscreen
     }
     const StateAtoms& atoms = state_atoms(connection);
-    ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atoms.state,
-                             XCB_ATOM_ATOM, 0, 64),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 32) {
-        return false;
-    }
-    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const std::vector<uint32_t> states =
+        values(connection, static_cast<xcb_window_t>(window.winId()), atoms.state, XCB_ATOM_ATOM);
     const auto holds = [&](xcb_atom_t wanted) {
-        return std::find(states, states + count, wanted) != states + count;
+        return std::ranges::find(states, wanted) != states.end();
     };
     return holds(atoms.vertical) && holds(atoms.horizontal);
 }

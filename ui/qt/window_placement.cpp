@@ -1,13 +1,17 @@
 #include "ui/qt/window_placement.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QExposeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 #include "ui/qt/window_frame.h"
 #include "ui/qt/window_manager_state.h"
@@ -19,7 +23,38 @@ namespace {
 // Platforms on which a window's own geometry is where it ends up.
 constexpr std::array<const char*, 2> kPlacingPlatforms = {"xcb", "offscreen"};
 
-QSize normal_size(const QWidget& window) { return window.minimumSizeHint(); }
+// The smallest size that shows the whole client area below the menu bar, or
+// as much of it as the work area holds with the frame.
+QSize normal_size(const QWidget& window) {
+    const QSize room = window.screen()->availableGeometry().size().shrunkBy(
+        window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins());
+    return window.minimumSizeHint().boundedTo(room);
+}
+
+// A scroll area that asks for the whole of its client area: the window's
+// normal size stays that of the client area, and the window is made smaller
+// only where it has to be.
+class ClientScrollArea : public QScrollArea {
+  public:
+    explicit ClientScrollArea(QWidget* client) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);  // the tab walk is the controls' alone
+        setWidgetResizable(true);     // a larger window leaves the rest empty
+        setWidget(client);
+        // Each control that takes the focus, by the keyboard or in code,
+        // scrolls into view, whole, not only its caret.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget()->isAncestorOf(now)) {
+                const QRect place(now->mapTo(widget(), QPoint()), now->size());
+                ensureVisible(place.center().x(), place.center().y(), (place.width() + 1) / 2,
+                              (place.height() + 1) / 2);
+            }
+        });
+    }
+
+    QSize minimumSizeHint() const override { return widget()->minimumSize(); }
+    QSize sizeHint() const override { return widget()->minimumSize(); }
+};
 
 // The place of a frame around a client of `size` that centres it on the
 // work area, with the frame the manager draws now.
@@ -47,6 +82,10 @@ class PlacementKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Expose:
+                if (!shown_ && about_to_be_maximized()) {
+                    held_back_ = true;  // nothing drawn at a size about to go
+                    return true;
+                }
                 shown_ = shown_ || window_.windowHandle()->isExposed();
                 follow();
                 break;
@@ -56,6 +95,7 @@ class PlacementKeeper : public QObject {
             case QEvent::Resize:
             case QEvent::Move:
                 if (watched == &window_) {
+                    show_held_back();
                     follow();
                 }
                 break;
@@ -82,14 +122,24 @@ class PlacementKeeper : public QObject {
         switch (phase_) {
             case Phase::Asked:
                 // Any size the manager gives is its answer: some (fvwm)
-                // maximize without saying so, some (i3) tile instead.
-                if (window_.size() != normal_size(window_)) {
+                // maximize without saying so, some (i3) tile instead. Where
+                // the work area cuts the normal size, the maximized one can
+                // be the same: the manager's word is asked then.
+                if (window_.size() != normal_size(window_) ||
+                    (normal_size(window_) != window_.minimumSizeHint() &&
+                     manager_maximized(window_))) {
                     hold_maximized();
                 }
                 break;
             case Phase::Held:
                 if (manager_maximized(window_)) {
-                    hold_maximized();  // the manager's size may change
+                    // The manager's size may change; a pixel is the rounding
+                    // of a fractional scale, which holding again would only
+                    // feed.
+                    const QSize change = window_.size() - window_.minimumSize();
+                    if (std::abs(change.width()) > 1 || std::abs(change.height()) > 1) {
+                        hold_maximized();
+                    }
                 } else if (has_window_manager() && Clock::now() - held_at_ < kAnswerTime) {
                     // A manager that keeps no window of fixed size maximized
                     // (openbox) drops the state at once, puts the window back
@@ -117,6 +167,25 @@ class PlacementKeeper : public QObject {
         }
         if (phase_ == Phase::Restored) {
             place_restored();
+        }
+    }
+
+    // Whether the manager shows the window at its normal size, short of the
+    // work area, though it has already called it maximized (KWin): the
+    // maximized size follows.
+    bool about_to_be_maximized() const {
+        return phase_ == Phase::Asked && window_.windowHandle()->isExposed() &&
+               window_.size() == normal_size(window_) &&
+               window_.frameGeometry() != window_.screen()->availableGeometry() &&
+               manager_maximized(window_);
+    }
+
+    // The exposure held back, once the window has another size.
+    void show_held_back() {
+        if (held_back_ && window_.size() != normal_size(window_)) {
+            held_back_ = false;
+            QExposeEvent exposed(QRect(QPoint(), window_.windowHandle()->size()));
+            QCoreApplication::sendEvent(window_.windowHandle(), &exposed);
         }
     }
 
@@ -159,6 +228,7 @@ class PlacementKeeper : public QObject {
 
     QWidget& window_;
     bool shown_ = false;
+    bool held_back_ = false;
     Phase phase_ = Phase::Asked;
     Clock::time_point held_at_;
     QRect held_frame_;
@@ -219,6 +289,8 @@ class CompositorSizeKeeper : public QObject {
 
 }  // namespace
 
+QWidget* scrolled_where_cut(QWidget* client) { return new ClientScrollArea(client); }
+
 bool windows_place_themselves() {
     const QString platform = QGuiApplication::platformName();
     return std::ranges::any_of(kPlacingPlatforms,
@@ -236,9 +308,28 @@ void place_filling_the_screen(QWidget& window) {
     // Managers that honour the hints maximize only a window that allows it:
     // allowed until the manager has done so, then held.
     window.windowHandle()->setFlags(window.windowFlags() | Qt::WindowMaximizeButtonHint);
-    // Where the manager puts the window back when it restores it.
+    // On the monitor the pointer is on, as managers place a new window that
+    // asks for no place of its own.
+    if (QGuiApplication::screens().size() > 1) {
+        if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) {
+            window.windowHandle()->setScreen(pointed);
+        }
+    }
+    // A window whose client area the work area cannot hold is as small as
+    // the manager makes it, until it is held.
+    if (normal_size(window) != window.minimumSizeHint()) {
+        window.setMinimumSize(1, 1);
+    }
     window.resize(normal_size(window));
-    window.move(centred_frame(window, window.size()));
+    // Where a manager that keeps no window of fixed size maximized (openbox)
+    // puts it back once it is held: with its frame where the maximized frame
+    // is, so that nothing moves on the screen.
+    const QPoint corner = window.screen()->availableGeometry().topLeft();
+    if (const std::optional<QMargins> frame = frame_to_come(window)) {
+        window.windowHandle()->setPosition(corner + QPoint(frame->left(), frame->top()));
+    } else {
+        window.move(corner);
+    }
     new PlacementKeeper(window);
     window.show();
 }
