@@ -1,13 +1,11 @@
 # The AppStream data as software centres read it: clean to appstreamcli's
-# strictest checks but for its hint on the application id's capital letter,
-# which the desktop entry, the icons and the window share; its keywords those
-# of the desktop entry, and its latest release the project's version.
+# strictest checks; its keywords those of the desktop entry, and its latest
+# release the project's version.
 # Usage: cmake -DAPPSTREAMCLI=... -DMETAINFO=... -DDESKTOP_ENTRY=... -DVERSION=...
 #              -P check_metainfo.cmake
 execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --strict --pedantic ${METAINFO}
     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
-string(REGEX REPLACE "P: [^\n]* cid-contains-uppercase-letter [^\n]*\n" "" others "${report}")
-if(NOT status EQUAL 0 OR others MATCHES "(^|\n)[EWIP]: ")
+if(NOT status EQUAL 0 OR report MATCHES "(^|\n)[EWIP]: ")
     message(FATAL_ERROR "appstreamcli finds fault with the metainfo:\n${report}")
 endif()
 

@@ -110,10 +110,10 @@ $apt_ok || fail "apt-get could not install the package (are the package lists cu
 
 step "Checking the installed files"
 for file in /usr/bin/veldrim \
-    /usr/share/applications/org.veldrim.Veldrim.desktop \
-    /usr/share/metainfo/org.veldrim.Veldrim.metainfo.xml \
-    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/org.veldrim.Veldrim.png \
-    /usr/share/icons/hicolor/scalable/apps/org.veldrim.Veldrim.svg \
+    /usr/share/applications/org.veldrim.veldrim.desktop \
+    /usr/share/metainfo/org.veldrim.veldrim.metainfo.xml \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/org.veldrim.veldrim.png \
+    /usr/share/icons/hicolor/scalable/apps/org.veldrim.veldrim.svg \
     /usr/share/man/man1/veldrim.1.gz \
     /usr/share/doc/veldrim/{copyright,changelog.Debian.gz,README.gz}; do
     [ -f "$file" ] || fail "$file is missing"

@@ -30,7 +30,7 @@ case "$compositor" in
     weston | mutter | sway) package=$compositor ;;
     sway-floating)
         package=sway compositor=sway
-        rule='for_window [app_id="org.veldrim.Veldrim"] floating enable'
+        rule='for_window [app_id="org.veldrim.veldrim"] floating enable'
         ;;
     kwin_wayland) package=kwin-wayland ;;
     *) echo "unknown compositor: $compositor" >&2; exit 2 ;;

@@ -151,7 +151,7 @@ check_main_window "the main window"
 
 # X11 desktops tie a window to its menu entry by the class in WM_CLASS.
 class=$(xprop -id "$window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
-entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.veldrim.Veldrim.desktop")
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.veldrim.veldrim.desktop")
 [ "$class" = "$entry_class" ] || fail "WM_CLASS class \"$class\" is not the entry's \"$entry_class\""
 
 # A message box, dismissed with Enter on its OK button.

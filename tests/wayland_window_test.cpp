@@ -179,7 +179,7 @@ class WaylandWindowTest : public QObject {
         }
         // The controls keep their places in the larger client area.
         QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
-        QCOMPARE(QGuiApplication::desktopFileName(), "org.veldrim.Veldrim");
+        QCOMPARE(QGuiApplication::desktopFileName(), "org.veldrim.veldrim");
     }
 
     // One title bar: the compositor's where it tiles the window (its bar
