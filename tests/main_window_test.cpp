@@ -414,6 +414,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(focus_name(), button);
     }
 
+    // A held Enter sends its press again and again; the button is pressed
+    // once, so a held key saves one record.
+    void holding_enter_presses_the_button_once() {
+        auto* sv = control<QPushButton>("sv");
+        sv->setFocus();
+        QSignalSpy clicks(sv, &QPushButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeat);
+            QApplication::sendEvent(sv, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(sv, &release);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(file_bytes("save.txt"), QByteArray("\r\n\r\n\r\n"));
+    }
+
     void multi_line_boxes_never_show_scroll_bars() {
         const QString long_text = QString("a long line of words ").repeated(400);
         for (const char* name : {"quest", "interp"}) {

@@ -21,10 +21,14 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 
 // Outside a dialog Qt's push buttons answer Space alone; on the native
 // desktop Enter, on the main keys or the keypad, presses the focused button.
+// Once for each press: a held key's repeats would save the reading again and
+// again.
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+        if (!event->isAutoRepeat()) {
+            click();
+        }
         return;
     }
     QPushButton::keyPressEvent(event);
