@@ -877,16 +877,18 @@ TEST_F(WindowTest, TabToAnUnmarkedOptionChoosesNoCategoryUntilItIsMarked) {
     EXPECT_EQ(*window_->handlers().current_category(), "LOVE");
 }
 
-// Enter and Esc press no button and never close the window, wherever the
-// focus is; Enter starts a new line in the multi-line boxes only.
+// Esc presses no button and never closes the window, wherever the focus is;
+// nor does Enter, but on a focused push button, which it presses (below), and
+// in the multi-line boxes, where it starts a new line.
 class WindowEnterAndEsc : public WindowTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WindowEnterAndEsc, PressNothingAndCloseNothing) {
     HWND focus = std::string_view(GetParam()) == "LOVE" ? option(1) : control(GetParam());
     SetFocus(focus);
     const bool multi_line = GetWindowLongPtrW(focus, GWL_STYLE) & ES_MULTILINE;
-    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
-        press(key);
+    press(VK_ESCAPE);
+    if (focus != control("search") && focus != control("sv")) {
+        press(VK_RETURN);
     }
     // A stray Esc sent straight to the control, past the dialog manager.
     SendMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
@@ -907,6 +909,31 @@ TEST_P(WindowEnterAndEsc, PressNothingAndCloseNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryStop, WindowEnterAndEsc,
                          testing::Values("quest", "search", "selected", "sav", "interp", "sv",
                                          "LOVE"));
+
+// Enter presses the focused push button once for each press, however long
+// it is held: its repeats press nothing.
+TEST_F(WindowTest, EnterPressesTheFocusedButtonOnce) {
+    SetFocus(control("search"));
+    press(VK_RETURN);
+    EXPECT_NE(text(Box::selected), "");
+    EXPECT_EQ(GetFocus(), control("search"));
+
+    SetFocus(control("sv"));
+    for (LPARAM state : {LPARAM{1}, LPARAM{0x40000001}, LPARAM{0x40000001}, LPARAM{0xC0000001}}) {
+        MSG msg{GetFocus(), state & 0x80000000 ? UINT{WM_KEYUP} : UINT{WM_KEYDOWN},
+                VK_RETURN,  state,
+                0,          {}};
+        if (!window_->handle_dialog_key(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        pump();
+    }
+    const std::string record = "\r\n\r\n" + text(Box::interp) + "\r\n";
+    EXPECT_EQ(read_file("save.txt"), record) << "one record for one held Enter";
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(GetFocus(), control("sv"));
+}
 
 // The keyboard reaching a box by Tab or Shift+Tab selects its whole text, as
 // in a dialog, so that typing replaces it. Wine's dialog manager moves the

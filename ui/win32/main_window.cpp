@@ -365,14 +365,31 @@ void MainWindow::open() {
 }
 
 // Only a key moves the focus here, so only a key has it looked at.
+//
+// Enter presses the focused push button, as in a dialog, once for each press:
+// a held key's repeats would save the reading again and again. No button is
+// the default, so Enter elsewhere still presses nothing.
 bool MainWindow::handle_dialog_key(MSG& message) {
     const bool key = message.message == WM_KEYDOWN;
     const HWND focus = key ? GetFocus() : nullptr;
+    if (key && message.wParam == VK_RETURN && is_command_button(focus)) {
+        constexpr LPARAM kRepeat = LPARAM{1} << 30;
+        if ((message.lParam & kRepeat) == 0) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        }
+        return true;
+    }
     const bool taken = IsDialogMessageW(window_, &message);
     if (key && GetFocus() != focus) {
         scroll_into_view(GetFocus());
     }
     return taken;
+}
+
+bool MainWindow::is_command_button(HWND window) const {
+    return std::ranges::any_of(layout::kControls, [&](const layout::Control& row) {
+        return row.kind == layout::Kind::CommandButton && control(row) == window;
+    });
 }
 
 HWND MainWindow::control(const layout::Control& row) const {

@@ -27,7 +27,8 @@ class MainWindow : public WindowFace {
     // place centred on the screen, the focus in the question box.
     void open();
 
-    // Gives the dialog manager its keys (Tab, Shift+Tab, arrows, Enter, Esc);
+    // Gives the dialog manager its keys (Tab, Shift+Tab, arrows, Enter, Esc),
+    // and Enter on a focused push button to that button;
     // true when it took `message`, which must then not be dispatched. A
     // control the keyboard moves the focus to is scrolled into view.
     bool handle_dialog_key(MSG& message);
@@ -57,6 +58,7 @@ class MainWindow : public WindowFace {
     void scroll_into_view(HWND control);
     void on_command(int id, int notification, HWND from);
     void move_focus(HWND target);
+    bool is_command_button(HWND window) const;
 
     HWND window_ = nullptr;
     // The density the controls are laid out for.
