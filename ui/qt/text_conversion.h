@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -38,8 +39,10 @@ inline std::string shared_lines(const QTextDocument& document) {
     const char16_t* const end = from + raw.size();
     std::string lines;
     lines.reserve(static_cast<std::size_t>(raw.size() + raw.size() / 8));
-    // Room for the most one step below writes past the mark.
-    constexpr std::size_t kRoom = 8;
+    // Each step below takes 8 units, or 9 for a pair at its end, and writes
+    // at most 3 bytes a unit.
+    constexpr std::ptrdiff_t kStep = 8;
+    constexpr std::size_t kRoom = 3 * (kStep + 1);
     char buffer[4096 + kRoom];
     char* out = buffer;
     const auto is_ascii_without_lf = [](const char16_t* at) {
@@ -62,35 +65,41 @@ inline std::string shared_lines(const QTextDocument& document) {
             lines.append(buffer, out);
             out = buffer;
         }
-        if (end - from >= 8 && is_ascii_without_lf(from)) {
-            for (int k = 0; k < 8; ++k) {
+        if (end - from >= kStep && is_ascii_without_lf(from)) {
+            for (int k = 0; k < kStep; ++k) {
                 out[k] = static_cast<char>(from[k]);
             }
-            out += 8;
-            from += 8;
+            out += kStep;
+            from += kStep;
             continue;
         }
-        const char32_t unit = *from++;
-        if (unit == u'\n' || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator) {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else if (unit < 0x80) {
-            *out++ = static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (unit >> 6));
-            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
-        } else if (QChar::isHighSurrogate(unit) && from != end && QChar::isLowSurrogate(*from)) {
-            const char32_t code = QChar::surrogateToUcs4(static_cast<char16_t>(unit), *from++);
-            *out++ = static_cast<char>(0xF0 | (code >> 18));
-            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (code & 0x3F));
-        } else if (QChar::isSurrogate(unit)) {
-            *out++ = '?';
-        } else {
-            *out++ = static_cast<char>(0xE0 | (unit >> 12));
-            *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        // A unit at a time, as far as the test above looked, so that it is
+        // not made again for each of them.
+        for (const char16_t* const stop = from + std::min(kStep, end - from); from < stop;) {
+            const char32_t unit = *from++;
+            if (unit == u'\n' || unit == QChar::LineSeparator ||
+                unit == QChar::ParagraphSeparator) {
+                *out++ = '\r';
+                *out++ = '\n';
+            } else if (unit < 0x80) {
+                *out++ = static_cast<char>(unit);
+            } else if (unit < 0x800) {
+                *out++ = static_cast<char>(0xC0 | (unit >> 6));
+                *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+            } else if (QChar::isHighSurrogate(unit) && from != end &&
+                       QChar::isLowSurrogate(*from)) {
+                const char32_t code = QChar::surrogateToUcs4(static_cast<char16_t>(unit), *from++);
+                *out++ = static_cast<char>(0xF0 | (code >> 18));
+                *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (code & 0x3F));
+            } else if (QChar::isSurrogate(unit)) {
+                *out++ = '?';
+            } else {
+                *out++ = static_cast<char>(0xE0 | (unit >> 12));
+                *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+            }
         }
     }
     return lines.append(buffer, out);
