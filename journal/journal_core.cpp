@@ -1,5 +1,7 @@
 #include "journal/journal_core.h"
 
+#include <algorithm>
+
 #include "journal/journal_record.h"
 
 namespace veldrim {
@@ -63,24 +65,36 @@ class RecordPlace {
     std::uint64_t end_ = 0;    // just after the last one
 };
 
-// Writes all of `bytes`; gives why it could not, or nothing.
-std::string write_all(JournalCalls& calls, std::string_view bytes, RecordPlace& place,
+// The parts less the empty ones at their head.
+std::span<std::string_view> unwritten(std::span<std::string_view> parts) {
+    while (!parts.empty() && parts.front().empty()) {
+        parts = parts.subspan(1);
+    }
+    return parts;
+}
+
+// Writes all of `parts`; gives why it could not, or nothing.
+std::string write_all(JournalCalls& calls, std::span<std::string_view> parts, RecordPlace& place,
                       const Deadline& deadline) {
-    while (!bytes.empty()) {
+    for (parts = unwritten(parts); !parts.empty(); parts = unwritten(parts)) {
         std::string problem;
-        const std::size_t written = calls.write(bytes, deadline, problem);
+        std::size_t written = calls.write(parts, deadline, problem);
         if (written == 0) {
             return problem.empty() ? std::string(reasons::kNothingWritten) : problem;
         }
         place.wrote(written);
-        bytes.remove_prefix(written);
+        for (std::string_view& part : parts) {
+            const std::size_t taken = std::min(written, part.size());
+            part.remove_prefix(taken);
+            written -= taken;
+        }
     }
     return {};
 }
 
 }  // namespace
 
-std::string save_record(JournalCalls& calls, std::string_view record,
+std::string save_record(JournalCalls& calls, std::span<std::string_view> parts,
                         std::chrono::milliseconds patience) {
     bool created = false;
     if (std::string problem = calls.open(created); !problem.empty()) {
@@ -88,7 +102,7 @@ std::string save_record(JournalCalls& calls, std::string_view record,
     }
     RecordPlace place(calls, created);
     const Deadline deadline{std::chrono::steady_clock::now() + patience, patience};
-    std::string problem = write_all(calls, record, place, deadline);
+    std::string problem = write_all(calls, parts, place, deadline);
     // A flush that fails leaves it unknown whether the record reached
     // storage, though the file shows it whole: it is cut off like a short
     // write's part, so that the report holds and saving again gives one

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,11 @@ class JournalCalls {
     // Opens the file for appending, creating it when missing, and tells
     // whether this call created it.
     virtual std::string open(bool& created) = 0;
-    // Writes a first part of `bytes`, never waiting past `deadline`; gives
-    // how many bytes it took (more than none), or none with `problem` set.
-    virtual std::size_t write(std::string_view bytes, const Deadline& deadline,
+    // Writes a first part of the bytes of `parts`, taken one after the
+    // other, never waiting past `deadline`; gives how many bytes it took
+    // (more than none), or none with `problem` set. The first part is never
+    // empty.
+    virtual std::size_t write(std::span<const std::string_view> parts, const Deadline& deadline,
                               std::string& problem) = 0;
     // Where the file ends after this save's write that took `bytes`, as far
     // as this save knows; none for a file that has no such place (a pipe, a
@@ -48,11 +51,12 @@ class JournalCalls {
     virtual std::string close() = 0;
 };
 
-// Opens, writes `record` whole, flushes and closes; on a failure, cuts this
-// save's bytes off again or removes the file it created, unless another
-// program has appended after them. Gives why the save failed, followed by
-// what it left, or an empty text when the record is saved.
-std::string save_record(JournalCalls& calls, std::string_view record,
+// Opens, writes the record, the bytes of `parts` one after the other,
+// whole, flushes and closes; on a failure, cuts this save's bytes off again
+// or removes the file it created, unless another program has appended after
+// them. Gives why the save failed, followed by what it left, or an empty text
+// when the record is saved. The parts are used up as their bytes go out.
+std::string save_record(JournalCalls& calls, std::span<std::string_view> parts,
                         std::chrono::milliseconds patience);
 
 // What goes by the name typed less its trailing separators.

@@ -2,15 +2,16 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <iterator>
-#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -175,10 +176,17 @@ class PosixCalls final : public JournalCalls {
         return descriptor_ < 0 ? open_failure_reason(file_, errno) : std::string();
     }
 
-    std::size_t write(std::string_view bytes, const Deadline& deadline,
+    // The parts go out in one call, so that the record is one append, as
+    // one write's would be.
+    std::size_t write(std::span<const std::string_view> parts, const Deadline& deadline,
                       std::string& problem) override {
+        iovec vectors[kMostParts];
+        const std::size_t count = std::min(parts.size(), kMostParts);
+        for (std::size_t k = 0; k < count; ++k) {
+            vectors[k] = {const_cast<char*>(parts[k].data()), parts[k].size()};
+        }
         for (;;) {
-            const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+            const ssize_t written = ::writev(descriptor_, vectors, static_cast<int>(count));
             if (written > 0) {
                 return static_cast<std::size_t>(written);
             }
@@ -247,6 +255,8 @@ class PosixCalls final : public JournalCalls {
     }
 
   private:
+    static constexpr std::size_t kMostParts = std::tuple_size_v<RecordParts>;
+
     const std::filesystem::path& file_;
     int descriptor_ = -1;
 };
@@ -258,17 +268,12 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     if (std::string refusal = name_refusal(file.native()); !refusal.empty()) {
         fail(file, std::move(refusal));
     }
-    std::string record;
-    try {
-        record = build_record(question, interpretation);
-    } catch (const std::bad_alloc&) {
-        fail(file, message_of(ENOMEM));
-    }
+    RecordParts parts = record_parts(question, interpretation);
     std::string problem;
     {
         const SignalsHeld held;
         PosixCalls calls(file);
-        problem = save_record(calls, record, patience);
+        problem = save_record(calls, parts, patience);
     }
     if (!problem.empty()) {
         fail(file, std::move(problem));

@@ -163,8 +163,11 @@ class Win32Calls final : public JournalCalls {
         return {};
     }
 
-    // A disk may be slow but always finishes.
-    std::size_t write(std::string_view bytes, const Deadline&, std::string& problem) override {
+    // A disk may be slow but always finishes. One part at a time: the
+    // record comes whole, as the one part.
+    std::size_t write(std::span<const std::string_view> parts, const Deadline&,
+                      std::string& problem) override {
+        const std::string_view bytes = parts.front();
         const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
         if (!WriteFile(out_.get(), bytes.data(), size, &written, nullptr)) {
@@ -253,7 +256,8 @@ void append_reading(const std::filesystem::path& file, std::string_view question
     }
 
     Win32Calls calls(file);
-    if (std::string problem = save_record(calls, record, patience); !problem.empty()) {
+    std::string_view parts[] = {record};
+    if (std::string problem = save_record(calls, parts, patience); !problem.empty()) {
         fail(file, std::move(problem));
     }
 }

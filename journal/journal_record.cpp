@@ -11,6 +11,8 @@ namespace veldrim {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// The question's line end and the empty line after it.
+constexpr std::string_view kQuestionEnd = "\r\n\r\n";
 
 }  // namespace
 
@@ -19,11 +21,21 @@ JournalError::JournalError(std::string file_name, std::string reason)
       file_name_(std::move(file_name)),
       reason_(std::move(reason)) {}
 
+RecordParts record_parts(std::string_view question, std::string_view interpretation) {
+    return {question, kQuestionEnd, interpretation, kLineEnd};
+}
+
 std::string build_record(std::string_view question, std::string_view interpretation) {
     std::string record;
-    record.reserve(question.size() + interpretation.size() + 3 * kLineEnd.size());
-    record.append(question).append(kLineEnd).append(kLineEnd);
-    record.append(interpretation).append(kLineEnd);
+    const RecordParts parts = record_parts(question, interpretation);
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+        size += part.size();
+    }
+    record.reserve(size);
+    for (const std::string_view part : parts) {
+        record.append(part);
+    }
     return record;
 }
 

@@ -2,13 +2,17 @@
 // wording of the reasons that are the program's own.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
 
 namespace veldrim {
 
-// The question, CR LF, CR LF, the interpretation, CR LF.
+// The question, CR LF, CR LF, the interpretation, CR LF: as the parts that
+// one gathering write sends, and joined.
+using RecordParts = std::array<std::string_view, 4>;
+RecordParts record_parts(std::string_view question, std::string_view interpretation);
 std::string build_record(std::string_view question, std::string_view interpretation);
 
 // `name` with each NUL written as the two characters \0, so that a name the

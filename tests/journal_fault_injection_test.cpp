@@ -1,13 +1,15 @@
-// The shim of the journal's fault table on Linux: write, fsync, close,
+// The shim of the journal's fault table on Linux: writev, fsync, close,
 // ftruncate and unlink are wrapped at link time (--wrap) and operator new is
 // replaced, each failing only while a test has armed it around one save.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +41,7 @@ Faults faults;
 }  // namespace
 
 extern "C" {
-ssize_t __real_write(int descriptor, const void* data, std::size_t size);
+ssize_t __real_writev(int descriptor, const iovec* vectors, int count);
 int __real_fsync(int descriptor);
 int __real_close(int descriptor);
 int __real_ftruncate(int descriptor, off_t length);
@@ -57,7 +59,7 @@ void append_as_another_program(int descriptor, std::string& bytes) {
     const std::string name = "/proc/self/fd/" + std::to_string(descriptor);
     const int other = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (other < 0 ||
-        __real_write(other, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        ::write(other, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
         std::abort();
     }
     __real_close(other);
@@ -67,9 +69,13 @@ void append_as_another_program(int descriptor, std::string& bytes) {
 }  // namespace
 
 extern "C" {
-ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
+ssize_t __wrap_writev(int descriptor, const iovec* vectors, int count) {
     if (!faults.armed) {
-        return __real_write(descriptor, data, size);
+        return __real_writev(descriptor, vectors, count);
+    }
+    std::size_t size = 0;
+    for (int k = 0; k < count; ++k) {
+        size += vectors[k].iov_len;
     }
     if (faults.plan.interrupted_writes > 0) {
         --faults.plan.interrupted_writes;
@@ -91,7 +97,15 @@ ssize_t __wrap_write(int descriptor, const void* data, std::size_t size) {
     if (faults.plan.write_chunk != 0) {
         size = std::min(size, faults.plan.write_chunk);
     }
-    const ssize_t written = __real_write(descriptor, data, size);
+    // The vectors as far as `size` reaches.
+    iovec taken[IOV_MAX];
+    int parts = 0;
+    for (std::size_t left = size; left > 0; ++parts) {
+        taken[parts] = vectors[parts];
+        taken[parts].iov_len = std::min(left, vectors[parts].iov_len);
+        left -= taken[parts].iov_len;
+    }
+    const ssize_t written = __real_writev(descriptor, taken, parts);
     if (written > 0) {
         faults.written += static_cast<std::size_t>(written);
         append_as_another_program(descriptor, faults.plan.other_between);
@@ -240,41 +254,36 @@ class Armed {
     ~Armed() { disarm(); }
 };
 
-// The record is built before the file is opened, so running out of memory
-// there leaves no file behind.
-TEST_F(JournalTest, RecordTooLargeForMemoryIsReportedAsSuch) {
+// The record goes out from the texts themselves: a save takes no memory of
+// its own, however long the reading.
+TEST_F(JournalTest, ASaveTakesNoMemoryOfItsOwn) {
     const std::string question(2 << 20, 'Q');
     {
         FaultPlan plan;
-        plan.new_limit = 1 << 20;
+        plan.new_limit = 0;
         const Armed armed(plan);
-        try {
-            append_reading("save.txt", question, "I");
-            ADD_FAILURE() << "the save was reported as done";
-        } catch (const JournalError& error) {
-            EXPECT_EQ(error.what(), "Could not save to \"save.txt\": There is not enough memory"s);
-        }
+        append_reading("save.txt", question, "I");
     }
-    EXPECT_EQ(faults.closes, 0);
-    EXPECT_FALSE(std::filesystem::exists("save.txt"));
+    EXPECT_EQ(faults.closes, 1);
+    EXPECT_EQ(read_file("save.txt"), question + "\r\n\r\nI\r\n");
 }
 
 // With no memory even for the report, the allocation failure itself leaves.
 TEST_F(JournalTest, NoMemoryForTheReportLetsBadAllocOut) {
-    const std::string question(2 << 20, 'Q');
     bool escaped = false;
     {
         FaultPlan plan;
         plan.new_limit = 0;
         const Armed armed(plan);
         try {
-            append_reading("save.txt", question, "I");
+            append_reading("save\t.txt", "Q", "I");
         } catch (const std::bad_alloc&) {
             escaped = true;
         }
     }
     EXPECT_TRUE(escaped);
-    EXPECT_FALSE(std::filesystem::exists("save.txt"));
+    EXPECT_EQ(faults.closes, 0);
+    EXPECT_FALSE(std::filesystem::exists("save\t.txt"));
 }
 
 }  // namespace

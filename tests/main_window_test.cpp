@@ -886,6 +886,20 @@ class MainWindowTest : public QObject {
                 << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n");
             QTest::addRow("%s 40000 lines", box) << QString(box) << QString("x\n").repeated(40000)
                                                  << QByteArray("x\r\n").repeated(40000);
+            // A surrogate that is not half of a pair reads as "?", before a
+            // break as anywhere.
+            QTest::addRow("%s surrogates", box) << QString(box)
+                                                << QString::fromUtf16(
+                                                       u"a\xD800"
+                                                       u"b\xDC00"
+                                                       u"c\xD83D\xDE00\xD83D\nd")
+                                                << QByteArray("a?b?c\xF0\x9F\x98\x80?\r\nd");
+            // Long runs of plain letters with a break or an accent among them.
+            QTest::addRow("%s runs", box)
+                << QString(box) << QString("0123456789abcdef\n0123456\u00E9789abcdefghij\u2028xyz")
+                << QByteArray(
+                       "0123456789abcdef\r\n0123456\xC3\xA9"
+                       "789abcdefghij\r\nxyz");
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -27,38 +28,81 @@ inline std::string shared_text(const QString& text) { return text.toStdString();
 // turn non-breaking spaces into plain ones), with CR LF line breaks. The
 // document ends its paragraphs with U+2029 and the lines Shift+Enter makes
 // with U+2028: both show as a new line, so both become CR LF, as would an LF.
+//
+// Converted to UTF-8 and its breaks in the one pass, straight from the
+// document's copy of its text, through a small buffer that stays in the
+// cache. A surrogate that is not half of a pair becomes "?", as
+// QString::toUtf8() makes it.
 inline std::string shared_lines(const QTextDocument& document) {
-    const QByteArray utf8 = document.toRawText().toUtf8();
-    const char* const end = utf8.constData() + utf8.size();
-    const auto find = [end](const char* from, char byte) {
-        const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
-        return found ? static_cast<const char*>(found) : end;
-    };
+    const QString raw = document.toRawText();
+    const char16_t* from = QStringView(raw).utf16();
+    const char16_t* const end = from + raw.size();
     std::string lines;
-    lines.reserve(static_cast<std::size_t>(utf8.size() + utf8.size() / 8));
-    // U+2028 and U+2029 are E2 80 A8 and E2 80 A9 in UTF-8.
-    constexpr char kLead = '\xE2';
-    const char* copied = utf8.constData();
-    const char* lf = find(copied, '\n');
-    const char* lead = find(copied, kLead);
-    while (lf != end || lead != end) {
-        const char* at = std::min(lf, lead);
-        std::ptrdiff_t length = 0;
-        if (at == lf) {
-            length = 1;
-            lf = find(at + 1, '\n');
-        } else {
-            if (end - at >= 3 && at[1] == '\x80' && (at[2] == '\xA8' || at[2] == '\xA9')) {
-                length = 3;
-            }
-            lead = find(at + 1, kLead);
+    lines.reserve(static_cast<std::size_t>(raw.size() + raw.size() / 8));
+    // Each step below takes 8 units, or 9 for a pair at its end, and writes
+    // at most 3 bytes a unit.
+    constexpr std::ptrdiff_t kStep = 8;
+    constexpr std::size_t kRoom = 3 * (kStep + 1);
+    char buffer[4096 + kRoom];
+    char* out = buffer;
+    const auto is_ascii_without_lf = [](const char16_t* at) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, at, sizeof halves);
+        constexpr std::uint64_t kHighBits = 0xFF80FF80FF80FF80;
+        constexpr std::uint64_t kLfs = 0x000A000A000A000A;
+        constexpr std::uint64_t kOnes = 0x0001000100010001;
+        constexpr std::uint64_t kSigns = 0x8000800080008000;
+        if (((halves[0] | halves[1]) & kHighBits) != 0) {
+            return false;
         }
-        if (length > 0) {
-            lines.append(copied, at).append("\r\n");
-            copied = at + length;
+        // Whether a 16-bit unit of each half is 0 once the LFs are.
+        const std::uint64_t first = halves[0] ^ kLfs;
+        const std::uint64_t second = halves[1] ^ kLfs;
+        return ((((first - kOnes) & ~first) | ((second - kOnes) & ~second)) & kSigns) == 0;
+    };
+    while (from != end) {
+        if (out >= buffer + sizeof buffer - kRoom) {
+            lines.append(buffer, out);
+            out = buffer;
+        }
+        if (end - from >= kStep && is_ascii_without_lf(from)) {
+            for (int k = 0; k < kStep; ++k) {
+                out[k] = static_cast<char>(from[k]);
+            }
+            out += kStep;
+            from += kStep;
+            continue;
+        }
+        // A unit at a time, as far as the test above looked, so that it is
+        // not made again for each of them.
+        for (const char16_t* const stop = from + std::min(kStep, end - from); from < stop;) {
+            const char32_t unit = *from++;
+            if (unit == u'\n' || unit == QChar::LineSeparator ||
+                unit == QChar::ParagraphSeparator) {
+                *out++ = '\r';
+                *out++ = '\n';
+            } else if (unit < 0x80) {
+                *out++ = static_cast<char>(unit);
+            } else if (unit < 0x800) {
+                *out++ = static_cast<char>(0xC0 | (unit >> 6));
+                *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+            } else if (QChar::isHighSurrogate(unit) && from != end &&
+                       QChar::isLowSurrogate(*from)) {
+                const char32_t code = QChar::surrogateToUcs4(static_cast<char16_t>(unit), *from++);
+                *out++ = static_cast<char>(0xF0 | (code >> 18));
+                *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (code & 0x3F));
+            } else if (QChar::isSurrogate(unit)) {
+                *out++ = '?';
+            } else {
+                *out++ = static_cast<char>(0xE0 | (unit >> 12));
+                *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+            }
         }
     }
-    return lines.append(copied, end);
+    return lines.append(buffer, out);
 }
 
 }  // namespace veldrim
