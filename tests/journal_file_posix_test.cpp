@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -557,6 +558,10 @@ TEST_F(JournalTest, EndingSignalWaitsForTheRecordToBeWhole) {
             write_file("save.txt", kOldRecord);
             const pid_t pid = ::fork();
             if (pid == 0) {
+                // Never outlives the test, nor waits for ever: a hung child
+                // ends by SIGALRM, which fails the test by name.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                ::alarm(30);
                 sigset_t just_this;
                 sigemptyset(&just_this);
                 sigaddset(&just_this, signal);
