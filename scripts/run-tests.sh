@@ -14,7 +14,9 @@ status=$?
 
 # Each skipped case of the report with its reason: a script's "SKIP: ..."
 # line, Qt Test's "SKIP   : ..." line, or the line after GoogleTest's
-# "...: Skipped"; failing those, the output's last line.
+# "...: Skipped"; failing those, the output's last line. A Qt Test program
+# that passed can have skipped some of its functions: each of their
+# "SKIP   : ..." lines is named too.
 awk '
     function unescape(text) {
         gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
@@ -30,15 +32,29 @@ awk '
     }
     /<testcase / {
         finish()
-        reading = 0
+        reading = partly = reading_partly = 0
+        case_name = $0
+        sub(/.*<testcase name="/, "", case_name)
+        sub(/".*/, "", case_name)
+        case_name = unescape(case_name)
         if ($0 ~ /status="notrun"/) {
-            name = $0
-            sub(/.*<testcase name="/, "", name)
-            sub(/".*/, "", name)
-            name = unescape(name)
+            name = case_name
             reason = last = ""
             after_skipped = 0
+        } else if ($0 ~ /status="run"/) {
+            partly = 1
         }
+        next
+    }
+    partly && /<system-out>/ { reading_partly = 1 }
+    partly && reading_partly {
+        if (unescape($0) ~ /^SKIP +:/) {
+            line = unescape($0)
+            sub(/.*<system-out>/, "", line)
+            printf "  %s, in part: %s\n", case_name, line
+            ++skipped
+        }
+        if ($0 ~ /<\/system-out>/) reading_partly = partly = 0
         next
     }
     name != "" && /<system-out>/ { reading = 1; sub(/.*<system-out>/, "") }

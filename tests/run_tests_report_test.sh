@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/run-tests.sh on a small CTest project of its own: each skipped test
-# is named with the reason it gave, however it skipped and said so; a run
+# is named with the reason it gave, however it skipped and said so, and so is
+# each function that a Qt Test program skipped in a run that passed; a run
 # without skips adds nothing; and the run's status is CTest's.
 # Usage: run_tests_report_test.sh RUN_TESTS_SCRIPT
 set -euo pipefail
@@ -21,6 +22,7 @@ case(c_qt_test "PASS   : T::a()\\nSKIP   : T::b() Cantarell is not installed\\n 
 case(d_unsaid "starting\\nthe last line\\n")
 case(e_marked_up "SKIP: needs <root> & \"more\"\\n")
 case(f_passes "")
+case(h_qt_partly "PASS   : T::a()\\nSKIP   : T::c() the compositor draws the title bar\\n   Loc: [t.cpp(12)]\\nPASS   : T::d()\\n")
 add_test(NAME g_fails COMMAND ${CMAKE_COMMAND} -E false)
 set_tests_properties(a_script d_unsaid e_marked_up PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: |last")
 set_tests_properties(b_googletest PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
@@ -38,7 +40,8 @@ Skipped in $work/build:
   c_qt_test: SKIP   : T::b() Cantarell is not installed
   d_unsaid: the last line
   e_marked_up: SKIP: needs <root> & "more"
-(5 skipped)
+  h_qt_partly, in part: SKIP   : T::c() the compositor draws the title bar
+(6 skipped)
 EOF
 if ! diff "$work/expected" <(sed -n '/^Skipped in /,$p' "$work/out"); then
     cat "$work/out"
