@@ -29,15 +29,6 @@ const std::string kDiskError = "The disk reported an error while writing";
 const std::string kSizeLimit = "The file would pass this system's file-size limit";
 const std::string kOldAndRecord = kOld + std::string(kRecord);
 
-// Arms the plan for one save and disarms it on every way out.
-class Armed {
-  public:
-    explicit Armed(const FaultPlan& plan) { arm(plan); }
-    Armed(const Armed&) = delete;
-    Armed& operator=(const Armed&) = delete;
-    ~Armed() { disarm(); }
-};
-
 }  // namespace
 
 TEST_P(JournalInjectedFaultTest, ReportsTheFirstFailureAndLeavesTheFileAsItWas) {

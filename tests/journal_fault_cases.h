@@ -39,6 +39,15 @@ void arm(const FaultPlan& plan);
 void disarm();
 std::optional<int> journal_closes();
 
+// Arms a plan for one save and disarms it on every way out.
+class Armed {
+  public:
+    explicit Armed(const FaultPlan& plan) { arm(plan); }
+    Armed(const Armed&) = delete;
+    Armed& operator=(const Armed&) = delete;
+    ~Armed() { disarm(); }
+};
+
 struct InjectedCase {
     const char* label;
     std::optional<std::string> before;  // the journal's bytes, or none: no file yet

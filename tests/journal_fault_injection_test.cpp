@@ -245,15 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    kDiskFull + std::string(kUnchanged), "Other\r\n"}),
     [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
 
-// Arms a plan for one save and disarms it on every way out.
-class Armed {
-  public:
-    explicit Armed(const FaultPlan& plan) { arm(plan); }
-    Armed(const Armed&) = delete;
-    Armed& operator=(const Armed&) = delete;
-    ~Armed() { disarm(); }
-};
-
 // The record goes out from the texts themselves: a save takes no memory of
 // its own, however long the reading.
 TEST_F(JournalTest, ASaveTakesNoMemoryOfItsOwn) {
