@@ -3,6 +3,18 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
+# Skips the test (exit 77, as CTest takes it) unless every COMMAND:PACKAGE
+# named has its command installed, naming the Debian package that brings it.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "${tool%:*}" >/dev/null; then
+            echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
+            exit 77
+        fi
+    done
+}
+
 # The id of the window captioned exactly $1, once it shows; fails after 30 s.
 # Each look is a search of its own: a window that goes while xdotool walks
 # the tree ends that search with an X error, and the next look goes on.

@@ -6,14 +6,9 @@
 # Usage: outside_destruction_session_test.sh VELDRIM [SCREENSHOT]
 set -euo pipefail
 veldrim=$1 screenshot=${2:-}
-for tool in xdotool:xdotool import:imagemagick; do
-    if ! command -v "${tool%:*}" >/dev/null; then
-        echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
-        exit 77
-    fi
-done
 here=$(dirname "$0")
 . "$here/../scripts/window-steps.sh"
+require_tools xdotool:xdotool import:imagemagick
 . "$here/../scripts/window-facts.sh"
 . "$here/../scripts/window-spots.sh"
 

@@ -9,14 +9,9 @@
 # Usage: paste_session_test.sh VELDRIM
 set -euo pipefail
 veldrim=$1
-for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
-    if ! command -v "${tool%:*}" >/dev/null; then
-        echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
-        exit 77
-    fi
-done
 here=$(dirname "$0")
 . "$here/../scripts/window-steps.sh"
+require_tools xclip:xclip xdotool:xdotool convert:imagemagick
 . "$here/../scripts/window-facts.sh"
 . "$here/../scripts/window-spots.sh"
 . "$here/../scripts/selection-owners.sh"

@@ -10,14 +10,9 @@ set -euo pipefail
 # The letters typed are UTF-8, which xdotool reads in the locale's encoding.
 export LC_ALL=C.UTF-8
 veldrim=$(realpath "$1") check=$(realpath "$2") seed=${3:-$((($(date +%s%N) / 1000) % 32768))}
-for tool in xclip:xclip xdotool:xdotool convert:imagemagick; do
-    if ! command -v "${tool%:*}" >/dev/null; then
-        echo "SKIP: ${tool%:*} is not installed (Debian package ${tool#*:})"
-        exit 77
-    fi
-done
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
+require_tools xclip:xclip xdotool:xdotool convert:imagemagick
 . "$here/../scripts/window-facts.sh"
 . "$here/../scripts/window-spots.sh"
 . "$here/../scripts/selection-owners.sh"

@@ -11,11 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-facts.sh"
 . "$here/window_geometry.sh"
 
-case "$VELDRIM_WM" in
-    openbox) restore=no ;;
-    metacity) restore=yes ;;
-    *) echo "no expectations for $VELDRIM_WM"; exit 2 ;;
-esac
+restore=$(fixed_size_restored "$VELDRIM_WM") || { echo "no expectations for $VELDRIM_WM"; exit 2; }
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -44,3 +44,13 @@ restored_centred() {
         [ $((2 * (y - area_y) + frame_height - area_height)) -ge -1 ] &&
         [ $((2 * (y - area_y) + frame_height - area_height)) -le 1 ]
 }
+
+# Whether manager $1 restores a window of fixed size when told to: metacity
+# does, openbox leaves it as it is. Fails for a manager without expectations.
+fixed_size_restored() {
+    case "$1" in
+        openbox) echo no ;;
+        metacity) echo yes ;;
+        *) return 1 ;;
+    esac
+}
