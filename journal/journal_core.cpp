@@ -53,7 +53,12 @@ class RecordPlace {
         if (!calls_.cut(start_)) {
             return Leftover::Part;
         }
-        return whole_file ? Leftover::LeftEmpty : Leftover::Restored;
+        if (whole_file) {
+            return Leftover::LeftEmpty;
+        }
+        // A file the save created, which another program wrote to before the
+        // record: it now holds that program's text alone, no longer nothing.
+        return created_ ? Leftover::TakenOut : Leftover::Restored;
     }
 
   private:

@@ -118,7 +118,9 @@ constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLO
 // other. An existing file opens at the first try; another program may create
 // or remove the file between the two opens, so they are tried again, and a
 // symbolic link to a missing file, which only opens with O_CREAT, is at last
-// followed as a plain append would.
+// followed as a plain append would. That open makes the file the link names:
+// the save's own, though removing it is beyond the save, which removes a file
+// by its name and so would take the link.
 //
 // Without blocking, so that a FIFO nobody reads fails at once rather than
 // hanging the window; a regular file is unaffected. Never the program's
@@ -136,7 +138,10 @@ int open_for_appending(const std::filesystem::path& file, bool& created) {
             return descriptor;
         }
     }
-    return ::open(file.c_str(), kOpenFlags | O_CREAT, 0666);
+    const int descriptor = ::open(file.c_str(), kOpenFlags | O_CREAT, 0666);
+    struct stat named;
+    created = descriptor >= 0 && ::lstat(file.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+    return descriptor;
 }
 
 // Waits until `descriptor` takes data again or reports why it cannot, but

@@ -101,6 +101,7 @@ struct LeftoverWords {
 constexpr LeftoverWords kLeftoverWords[] = {
     {Leftover::Nothing, ""},
     {Leftover::Restored, "The reading was not saved, and the file is unchanged"},
+    {Leftover::TakenOut, "The reading was not saved, and none of it is left in the file"},
     {Leftover::Removed, "The reading was not saved, and no file was left behind"},
     {Leftover::LeftEmpty, "The reading was not saved; the file it made is left empty"},
     {Leftover::Part, "Part of the reading was written"},

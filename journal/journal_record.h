@@ -35,6 +35,7 @@ char first_refused_by_drives(std::string_view part);
 enum class Leftover {
     Nothing,    // nothing had been written: the reason alone says it all
     Restored,   // what was written is cut off again
+    TakenOut,   // cut off again from the file the save created, which another program wrote to
     Removed,    // the file the save created is gone again
     LeftEmpty,  // the file the save created stays, empty
     Part,       // some of the record stays where it went

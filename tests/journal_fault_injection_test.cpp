@@ -242,8 +242,29 @@ INSTANTIATE_TEST_SUITE_P(
                                        part_then_full(f);
                                        f.other_first = "Other\r\n";
                                    }),
-                                   kDiskFull + std::string(kUnchanged), "Other\r\n"}),
+                                   kDiskFull + ". The reading was not saved, and none of it is "s
+                                               "left in the file",
+                                   "Other\r\n"}),
     [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.label; });
+
+// A link to a missing file makes that file, which the failed save cannot
+// remove by the link's name and says so.
+TEST_F(JournalTest, AFailedSaveThroughALinkToAMissingFileSaysWhatItMade) {
+    std::filesystem::create_symlink("target.txt", "save.txt");
+    std::string reason;
+    {
+        const Armed armed(plan(part_then_full));
+        try {
+            append_reading("save.txt", "Question", "I");
+        } catch (const JournalError& error) {
+            reason = error.what();
+        }
+    }
+    EXPECT_EQ(reason, "Could not save to \"save.txt\": "s + kDiskFull +
+                          ". The reading was not saved; the file it made is left empty");
+    EXPECT_TRUE(std::filesystem::is_symlink("save.txt"));
+    EXPECT_EQ(read_file("target.txt"), "");
+}
 
 // The record goes out from the texts themselves: a save takes no memory of
 // its own, however long the reading.
