@@ -109,6 +109,20 @@ class WaylandWindowTest : public QObject {
     }
     static bool under_sway() { return qEnvironmentVariableIsSet("SWAYSOCK"); }
 
+    // Runs a sway command on the program's window, as its user would.
+    static bool sway_command(const QString& command) {
+        QProcess swaymsg;
+        swaymsg.start(QStringLiteral("swaymsg"),
+                      {QStringLiteral("[app_id=\"%1\"] %2")
+                           .arg(QGuiApplication::desktopFileName(), command)});
+        if (!swaymsg.waitForFinished() || swaymsg.exitCode() != 0) {
+            qWarning("swaymsg %s failed: %s", qPrintable(command),
+                     swaymsg.readAllStandardOutput().constData());
+            return false;
+        }
+        return true;
+    }
+
     // The system menu of the title bar `window` draws, once it shows.
     static QMenu* shown_system_menu(QWidget& window) {
         auto* menu = window.findChild<QMenu*>(QStringLiteral("system menu"));
@@ -202,6 +216,19 @@ class WaylandWindowTest : public QObject {
             labels, [](QLabel* label) { return label->text() == "Tamsett's VELDRIM"; }));
         QVERIFY(window->menuBar()->geometry().top() >=
                 window->findChild<QWidget*>("title bar")->height());
+    }
+
+    // Resized by the user where it floats, the window takes the size and
+    // keeps its own title bar, with the controls in their places.
+    void resized_floating_it_keeps_its_title_bar() {
+        if (!under_sway() || !floating) {
+            QSKIP("only sway floats the window by a user's rule");
+        }
+        QVERIFY(sway_command("resize set 900 700"));
+        QTRY_COMPARE(frame_size(), QSize(900, 700));
+        QVERIFY(only_close_button(*window));
+        QCOMPARE(sway_frame(window->windowTitle()).floating, true);
+        QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
     }
 
     // A message box is a window of its own, with the same title bar; its

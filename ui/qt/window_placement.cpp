@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -240,10 +241,15 @@ class PlacementKeeper : public QObject {
 // the window keeps its one normal size. No size limit is set for this: a
 // maximized surface must take exactly the size the compositor configures,
 // and Qt applies that size within its own limits before the window learns of
-// the new state. A compositor that never maximized the window and sizes it
-// tiles it: the window takes the tile's size, whatever it is, and leaves its
-// frame to the compositor, which draws its own title bar there. One that
-// leaves it its size floats it (sway, by a user's rule): it keeps its own.
+// the new state. A compositor that never maximized the window and, as it
+// first arranges it, gives it another size tiles it: the window takes the
+// tile's size, whatever it is, and leaves its frame to the compositor, which
+// draws its own title bar there. One that leaves it its size floats it (sway,
+// by a user's rule): it keeps its own, also once the user resizes it, with
+// the controls in their places. Qt tells nothing of the tiled states the
+// compositor sends; but a compositor arranges a window as it first shows it,
+// before any user can resize it: the size the window has once its first
+// frame is shown, and a round trip later, is what tells the two apart.
 class CompositorSizeKeeper : public QObject {
   public:
     explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
@@ -256,6 +262,17 @@ class CompositorSizeKeeper : public QObject {
         if (event->type() == QEvent::Expose && !shown_ && window_.windowHandle()->isExposed()) {
             shown_ = true;
             follow();
+        }
+        if (watched == &window_ && event->type() == QEvent::Paint && frame_ == Frame::None) {
+            frame_ = Frame::Drawn;
+            window_.windowHandle()->requestUpdate();  // comes once the frame is shown
+        } else if (watched != &window_ && event->type() == QEvent::UpdateRequest &&
+                   frame_ == Frame::Drawn) {
+            frame_ = Frame::Shown;
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::sync();
+                frame_ = Frame::Arranged;
+            });
         }
         if (watched == &window_ && event->type() == QEvent::Resize) {
             follow();
@@ -274,7 +291,7 @@ class CompositorSizeKeeper : public QObject {
         } else if (states == Qt::WindowNoState && window_.size() != normal_size(window_)) {
             if (maximized_once_) {
                 window_.resize(normal_size(window_));
-            } else {
+            } else if (frame_ != Frame::Arranged) {
                 tiled_ = true;
                 leave_frame_to_compositor(window_);
             }
@@ -283,6 +300,7 @@ class CompositorSizeKeeper : public QObject {
 
     QWidget& window_;
     bool shown_ = false;
+    enum class Frame { None, Drawn, Shown, Arranged } frame_ = Frame::None;
     bool maximized_once_ = false;
     bool tiled_ = false;
 };
