@@ -218,19 +218,6 @@ class WaylandWindowTest : public QObject {
                 window->findChild<QWidget*>("title bar")->height());
     }
 
-    // Resized by the user where it floats, the window takes the size and
-    // keeps its own title bar, with the controls in their places.
-    void resized_floating_it_keeps_its_title_bar() {
-        if (!under_sway() || !floating) {
-            QSKIP("only sway floats the window by a user's rule");
-        }
-        QVERIFY(sway_command("resize set 900 700"));
-        QTRY_COMPARE(frame_size(), QSize(900, 700));
-        QVERIFY(only_close_button(*window));
-        QCOMPARE(sway_frame(window->windowTitle()).floating, true);
-        QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
-    }
-
     // A message box is a window of its own, with the same title bar; its
     // close button dismisses it, as does its system menu's Close, which
     // Alt+Space opens (a click on its icon, where no key reaches it). Where the compositor draws
@@ -378,6 +365,47 @@ class WaylandWindowTest : public QObject {
             }
             QVERIFY(!move_cursor_shows());
         }
+    }
+
+    // A user's sway command on the window: resized where it floats, it takes
+    // the size; floated where it was tiled, it has its normal size. Either
+    // way it has its own title bar, with the controls in their places.
+    void a_sway_command_leaves_it_its_title_bar_data() {
+        QTest::addColumn<bool>("tiled_before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QSize>("size");  // empty: its normal size
+        QTest::newRow("floating, resized") << false << "resize set 900 700" << QSize(900, 700);
+        QTest::newRow("tiled, floated") << true << "floating enable" << QSize();
+    }
+    void a_sway_command_leaves_it_its_title_bar() {
+        QFETCH(bool, tiled_before);
+        QFETCH(QString, command);
+        QFETCH(QSize, size);
+        if (!under_sway() || tiled_before != tiled) {
+            QSKIP(under_sway() ? "for the other sway session" : "a command of sway's");
+        }
+        QVERIFY(sway_command(command));
+        tiled = false;  // from here on, the window floats
+        floating = true;
+        QTRY_VERIFY(sway_frame(window->windowTitle()).floating);
+        QTRY_COMPARE(window->size(), size.isEmpty() ? window->minimumSizeHint() : size);
+        QTRY_VERIFY(only_close_button(*window));
+        QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
+        // Its boxes draw their own title bar again.
+        bool boxed = false;
+        MessageBox::set_answer([&boxed](QMessageBox& box) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QAbstractButton* close = only_close_button(box);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+            QTRY_VERIFY(!box.isVisible());
+            boxed = true;
+        });
+        window->handlers().wh_Click();
+        MessageBox::set_answer(
+            [](QMessageBox& box) { qFatal("unexpected box: %s", qPrintable(box.text())); });
+        QVERIFY(boxed);
     }
 
     void closing_by_the_title_bar_ends_cleanly() {

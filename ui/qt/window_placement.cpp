@@ -249,7 +249,10 @@ class PlacementKeeper : public QObject {
 // the controls in their places. Qt tells nothing of the tiled states the
 // compositor sends; but a compositor arranges a window as it first shows it,
 // before any user can resize it: the size the window has once its first
-// frame is shown, and a round trip later, is what tells the two apart.
+// frame is shown, and a round trip later, is what tells the two apart. A
+// tiled window that the user floats later is given back the size of its
+// first frame, where that was its own (sway's floating size for it), and
+// draws its own frame again.
 class CompositorSizeKeeper : public QObject {
   public:
     explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
@@ -265,6 +268,7 @@ class CompositorSizeKeeper : public QObject {
         }
         if (watched == &window_ && event->type() == QEvent::Paint && frame_ == Frame::None) {
             frame_ = Frame::Drawn;
+            first_frame_ = window_.size();
             window_.windowHandle()->requestUpdate();  // comes once the frame is shown
         } else if (watched != &window_ && event->type() == QEvent::UpdateRequest &&
                    frame_ == Frame::Drawn) {
@@ -282,17 +286,24 @@ class CompositorSizeKeeper : public QObject {
 
   private:
     void follow() {
-        if (!shown_ || tiled_) {
+        if (!shown_) {
             return;
         }
         const Qt::WindowStates states = window_.windowHandle()->windowStates();
-        if (states & Qt::WindowMaximized) {
+        if (tiled_) {
+            if (states == Qt::WindowNoState && window_.size() == floated_size_) {
+                tiled_ = false;
+                take_frame_back(window_);
+            }
+        } else if (states & Qt::WindowMaximized) {
             maximized_once_ = true;
         } else if (states == Qt::WindowNoState && window_.size() != normal_size(window_)) {
             if (maximized_once_) {
                 window_.resize(normal_size(window_));
             } else if (frame_ != Frame::Arranged) {
                 tiled_ = true;
+                // Shown first at its own size, it gets that size floated.
+                floated_size_ = first_frame_ == normal_size(window_) ? first_frame_ : QSize();
                 leave_frame_to_compositor(window_);
             }
         }
@@ -301,6 +312,8 @@ class CompositorSizeKeeper : public QObject {
     QWidget& window_;
     bool shown_ = false;
     enum class Frame { None, Drawn, Shown, Arranged } frame_ = Frame::None;
+    QSize first_frame_;
+    QSize floated_size_;
     bool maximized_once_ = false;
     bool tiled_ = false;
 };
