@@ -384,6 +384,9 @@ class WaylandWindowTest : public QObject {
         if (!under_sway() || tiled_before != tiled) {
             QSKIP(under_sway() ? "for the other sway session" : "a command of sway's");
         }
+        // As a user comes to it: after the compositor has arranged it (the
+        // timer that ends the arrangement may fire late).
+        QTest::qWait(2 * kCompositorArrangeTime.count());
         QVERIFY(sway_command(command));
         tiled = false;  // from here on, the window floats
         floating = true;

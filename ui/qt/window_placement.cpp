@@ -248,11 +248,11 @@ class PlacementKeeper : public QObject {
 // by a user's rule): it keeps its own, also once the user resizes it, with
 // the controls in their places. Qt tells nothing of the tiled states the
 // compositor sends; but a compositor arranges a window as it first shows it,
-// before any user can resize it: the size the window has once its first
-// frame is shown, and a round trip later, is what tells the two apart. A
-// tiled window that the user floats later is given back the size of its
-// first frame, where that was its own (sway's floating size for it), and
-// draws its own frame again.
+// before any user can resize it: a size given soon after the window draws its
+// first frame is the arrangement's, one given later the user's. A tiled
+// window that the user floats later is given back the size of its first
+// frame, where that was its own (sway's floating size for it), and draws its
+// own frame again.
 class CompositorSizeKeeper : public QObject {
   public:
     explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
@@ -266,17 +266,9 @@ class CompositorSizeKeeper : public QObject {
             shown_ = true;
             follow();
         }
-        if (watched == &window_ && event->type() == QEvent::Paint && frame_ == Frame::None) {
-            frame_ = Frame::Drawn;
+        if (watched == &window_ && event->type() == QEvent::Paint && !first_frame_.isValid()) {
             first_frame_ = window_.size();
-            window_.windowHandle()->requestUpdate();  // comes once the frame is shown
-        } else if (watched != &window_ && event->type() == QEvent::UpdateRequest &&
-                   frame_ == Frame::Drawn) {
-            frame_ = Frame::Shown;
-            QTimer::singleShot(0, this, [this] {
-                QGuiApplication::sync();
-                frame_ = Frame::Arranged;
-            });
+            QTimer::singleShot(kCompositorArrangeTime, this, [this] { arranged_ = true; });
         }
         if (watched == &window_ && event->type() == QEvent::Resize) {
             follow();
@@ -300,7 +292,7 @@ class CompositorSizeKeeper : public QObject {
         } else if (states == Qt::WindowNoState && window_.size() != normal_size(window_)) {
             if (maximized_once_) {
                 window_.resize(normal_size(window_));
-            } else if (frame_ != Frame::Arranged) {
+            } else if (!arranged_) {
                 tiled_ = true;
                 // Shown first at its own size, it gets that size floated.
                 floated_size_ = first_frame_ == normal_size(window_) ? first_frame_ : QSize();
@@ -311,8 +303,8 @@ class CompositorSizeKeeper : public QObject {
 
     QWidget& window_;
     bool shown_ = false;
-    enum class Frame { None, Drawn, Shown, Arranged } frame_ = Frame::None;
-    QSize first_frame_;
+    QSize first_frame_;  // invalid until the window draws its first frame
+    bool arranged_ = false;
     QSize floated_size_;
     bool maximized_once_ = false;
     bool tiled_ = false;
