@@ -3,7 +3,8 @@
 // size for a maximized window, or for its tile where it tiles the window
 // (VELDRIM_TILED set), comes in VELDRIM_MAXIMIZED_SIZE as WxH. Where a rule
 // of the user's floats the window instead (VELDRIM_FLOATING set), it has its
-// normal size. Under sway (SWAYSOCK set) its tree tells how it frames them.
+// normal size. Under sway (SWAYSOCK set) its tree tells how it frames them,
+// and swaymsg gives the window a user's commands.
 // Where the compositor has no keyboard (VELDRIM_NO_KEYBOARD set), no window
 // is ever active and no key reaches one.
 #include <QAbstractButton>
