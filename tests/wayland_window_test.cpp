@@ -3,7 +3,8 @@
 // size for a maximized window, or for its tile where it tiles the window
 // (VELDRIM_TILED set), comes in VELDRIM_MAXIMIZED_SIZE as WxH. Where a rule
 // of the user's floats the window instead (VELDRIM_FLOATING set), it has its
-// normal size. Under sway (SWAYSOCK set) its tree tells how it frames them.
+// normal size. Under sway (SWAYSOCK set) its tree tells how it frames them,
+// and swaymsg gives the window a user's commands.
 // Where the compositor has no keyboard (VELDRIM_NO_KEYBOARD set), no window
 // is ever active and no key reaches one.
 #include <QAbstractButton>
@@ -108,6 +109,20 @@ class WaylandWindowTest : public QObject {
         return found;
     }
     static bool under_sway() { return qEnvironmentVariableIsSet("SWAYSOCK"); }
+
+    // Runs a sway command on the program's window, as its user would.
+    static bool sway_command(const QString& command) {
+        QProcess swaymsg;
+        swaymsg.start(QStringLiteral("swaymsg"),
+                      {QStringLiteral("[app_id=\"%1\"] %2")
+                           .arg(QGuiApplication::desktopFileName(), command)});
+        if (!swaymsg.waitForFinished() || swaymsg.exitCode() != 0) {
+            qWarning("swaymsg %s failed: %s", qPrintable(command),
+                     swaymsg.readAllStandardOutput().constData());
+            return false;
+        }
+        return true;
+    }
 
     // The system menu of the title bar `window` draws, once it shows.
     static QMenu* shown_system_menu(QWidget& window) {
@@ -351,6 +366,50 @@ class WaylandWindowTest : public QObject {
             }
             QVERIFY(!move_cursor_shows());
         }
+    }
+
+    // A user's sway command on the window: resized where it floats, it takes
+    // the size; floated where it was tiled, it has its normal size. Either
+    // way it has its own title bar, with the controls in their places.
+    void a_sway_command_leaves_it_its_title_bar_data() {
+        QTest::addColumn<bool>("tiled_before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QSize>("size");  // empty: its normal size
+        QTest::newRow("floating, resized") << false << "resize set 900 700" << QSize(900, 700);
+        QTest::newRow("tiled, floated") << true << "floating enable" << QSize();
+    }
+    void a_sway_command_leaves_it_its_title_bar() {
+        QFETCH(bool, tiled_before);
+        QFETCH(QString, command);
+        QFETCH(QSize, size);
+        if (!under_sway() || tiled_before != tiled) {
+            QSKIP(under_sway() ? "for the other sway session" : "a command of sway's");
+        }
+        // As a user comes to it: after the compositor has arranged it (the
+        // timer that ends the arrangement may fire late).
+        QTest::qWait(2 * kCompositorArrangeTime.count());
+        QVERIFY(sway_command(command));
+        tiled = false;  // from here on, the window floats
+        floating = true;
+        QTRY_VERIFY(sway_frame(window->windowTitle()).floating);
+        QTRY_COMPARE(window->size(), size.isEmpty() ? window->minimumSizeHint() : size);
+        QTRY_VERIFY(only_close_button(*window));
+        QCOMPARE(control<QWidget>("interp")->geometry(), QRect(280, 144, 345, 297));
+        // Its boxes draw their own title bar again.
+        bool boxed = false;
+        MessageBox::set_answer([&boxed](QMessageBox& box) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QAbstractButton* close = only_close_button(box);
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+            QTRY_VERIFY(!box.isVisible());
+            boxed = true;
+        });
+        window->handlers().wh_Click();
+        MessageBox::set_answer(
+            [](QMessageBox& box) { qFatal("unexpected box: %s", qPrintable(box.text())); });
+        QVERIFY(boxed);
     }
 
     void closing_by_the_title_bar_ends_cleanly() {

@@ -245,6 +245,20 @@ class Outline : public QWidget {
 // Marks a window whose frame the compositor draws; its boxes follow it.
 constexpr char kCompositorFrame[] = "veldrim_compositor_frame";
 
+// The title bar and outline a window draws itself, in their places at once
+// where the window shows already.
+void draw_own_frame(QWidget& window) {
+    auto* bar = new TitleBar(window);
+    auto* outline = new Outline(window);
+    if (window.isVisible()) {
+        bar->setGeometry(0, 0, window.width(), bar->height());
+        outline->setGeometry(window.rect());
+        bar->show();
+        outline->show();
+        outline->raise();
+    }
+}
+
 }  // namespace
 
 void give_close_only_frame(QWidget& window, Qt::WindowType type) {
@@ -264,8 +278,7 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type) {
     }
     // Alone: Qt drops it beside the hints for title bar buttons.
     window.setWindowFlags(type | Qt::FramelessWindowHint);
-    new TitleBar(window);
-    new Outline(window);
+    draw_own_frame(window);
 }
 
 void leave_frame_to_compositor(QWidget& window) {
@@ -274,6 +287,11 @@ void leave_frame_to_compositor(QWidget& window) {
     }
     window.setContentsMargins(0, 0, 0, 0);
     window.setProperty(kCompositorFrame, true);
+}
+
+void take_frame_back(QWidget& window) {
+    window.setProperty(kCompositorFrame, false);
+    draw_own_frame(window);
 }
 
 }  // namespace veldrim

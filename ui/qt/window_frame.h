@@ -26,4 +26,9 @@ void give_close_only_frame(QWidget& window, Qt::WindowType type);
 // its frame instead of drawing one.
 void leave_frame_to_compositor(QWidget& window);
 
+// Draws the window's own title bar and outline again, for a compositor that
+// no longer frames it (one floating a window it tiled); its boxes that come
+// later draw theirs too.
+void take_frame_back(QWidget& window);
+
 }  // namespace veldrim

@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -240,10 +241,18 @@ class PlacementKeeper : public QObject {
 // the window keeps its one normal size. No size limit is set for this: a
 // maximized surface must take exactly the size the compositor configures,
 // and Qt applies that size within its own limits before the window learns of
-// the new state. A compositor that never maximized the window and sizes it
-// tiles it: the window takes the tile's size, whatever it is, and leaves its
-// frame to the compositor, which draws its own title bar there. One that
-// leaves it its size floats it (sway, by a user's rule): it keeps its own.
+// the new state. A compositor that never maximized the window and, as it
+// first arranges it, gives it another size tiles it: the window takes the
+// tile's size, whatever it is, and leaves its frame to the compositor, which
+// draws its own title bar there. One that leaves it its size floats it (sway,
+// by a user's rule): it keeps its own, also once the user resizes it, with
+// the controls in their places. Qt tells nothing of the tiled states the
+// compositor sends; but a compositor arranges a window as it first shows it,
+// before any user can resize it: a size given soon after the window draws its
+// first frame is the arrangement's, one given later the user's. A tiled
+// window that the user floats later is given back the size of its first
+// frame, where that was its own (sway's floating size for it), and draws its
+// own frame again.
 class CompositorSizeKeeper : public QObject {
   public:
     explicit CompositorSizeKeeper(QWidget& window) : QObject(&window), window_(window) {
@@ -257,6 +266,10 @@ class CompositorSizeKeeper : public QObject {
             shown_ = true;
             follow();
         }
+        if (watched == &window_ && event->type() == QEvent::Paint && !first_frame_.isValid()) {
+            first_frame_ = window_.size();
+            QTimer::singleShot(kCompositorArrangeTime, this, [this] { arranged_ = true; });
+        }
         if (watched == &window_ && event->type() == QEvent::Resize) {
             follow();
         }
@@ -265,17 +278,24 @@ class CompositorSizeKeeper : public QObject {
 
   private:
     void follow() {
-        if (!shown_ || tiled_) {
+        if (!shown_) {
             return;
         }
         const Qt::WindowStates states = window_.windowHandle()->windowStates();
-        if (states & Qt::WindowMaximized) {
+        if (tiled_) {
+            if (states == Qt::WindowNoState && window_.size() == floated_size_) {
+                tiled_ = false;
+                take_frame_back(window_);
+            }
+        } else if (states & Qt::WindowMaximized) {
             maximized_once_ = true;
         } else if (states == Qt::WindowNoState && window_.size() != normal_size(window_)) {
             if (maximized_once_) {
                 window_.resize(normal_size(window_));
-            } else {
+            } else if (!arranged_) {
                 tiled_ = true;
+                // Shown first at its own size, it gets that size floated.
+                floated_size_ = first_frame_ == normal_size(window_) ? first_frame_ : QSize();
                 leave_frame_to_compositor(window_);
             }
         }
@@ -283,6 +303,9 @@ class CompositorSizeKeeper : public QObject {
 
     QWidget& window_;
     bool shown_ = false;
+    QSize first_frame_;  // invalid until the window draws its first frame
+    bool arranged_ = false;
+    QSize floated_size_;
     bool maximized_once_ = false;
     bool tiled_ = false;
 };

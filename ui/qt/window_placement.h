@@ -2,6 +2,8 @@
 // compositor gives it, and held there; restored, at its one normal size.
 #pragma once
 
+#include <chrono>
+
 class QWidget;
 
 namespace veldrim {
@@ -24,5 +26,9 @@ QWidget* scrolled_where_cut(QWidget* client);
 
 // Whether the platform lets a window choose its own place and size.
 bool windows_place_themselves();
+
+// How soon after a window draws its first frame a compositor that alone
+// places it (Wayland) has arranged it: a size given later is the user's.
+inline constexpr std::chrono::milliseconds kCompositorArrangeTime{2000};
 
 }  // namespace veldrim
