@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -82,20 +83,21 @@ class PlacementKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Expose:
-                if (!shown_ && about_to_be_maximized()) {
-                    held_back_ = true;  // nothing drawn at a size about to go
+                if (!shown_ && !shown_held_back_ && about_to_be_maximized()) {
+                    hold_back();  // nothing drawn at a size about to go
                     return true;
                 }
                 shown_ = shown_ || window_.windowHandle()->isExposed();
                 follow();
                 break;
             case QEvent::WindowStateChange:
+                show_held_back_when_due();
                 follow();
                 break;
             case QEvent::Resize:
             case QEvent::Move:
                 if (watched == &window_) {
-                    show_held_back();
+                    show_held_back_when_due();
                     follow();
                 }
                 break;
@@ -180,10 +182,29 @@ class PlacementKeeper : public QObject {
                manager_maximized(window_);
     }
 
-    // The exposure held back, once the window has another size.
+    // Holds the first exposure back until the window is no longer about to
+    // be maximized: the manager has given it another size or place, or no
+    // longer calls it maximized. A manager that does neither within its
+    // answer time (or no manager at all, where the window's own state stands)
+    // gets the window drawn where it is.
+    void hold_back() {
+        if (!held_back_) {
+            held_back_ = true;
+            QTimer::singleShot(kAnswerTime, this, [this] { show_held_back(); });
+        }
+    }
+
+    void show_held_back_when_due() {
+        if (held_back_ && !about_to_be_maximized()) {
+            show_held_back();
+        }
+    }
+
+    // Once only: what shows from then on is drawn as it comes.
     void show_held_back() {
-        if (held_back_ && window_.size() != normal_size(window_)) {
+        if (held_back_) {
             held_back_ = false;
+            shown_held_back_ = true;
             QExposeEvent exposed(QRect(QPoint(), window_.windowHandle()->size()));
             QCoreApplication::sendEvent(window_.windowHandle(), &exposed);
         }
@@ -229,6 +250,7 @@ class PlacementKeeper : public QObject {
     QWidget& window_;
     bool shown_ = false;
     bool held_back_ = false;
+    bool shown_held_back_ = false;
     Phase phase_ = Phase::Asked;
     Clock::time_point held_at_;
     QRect held_frame_;
