@@ -151,7 +151,6 @@ struct HintsAnswer::Watch : QAbstractNativeEventFilter {
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const auto id = static_cast<xcb_window_t>(window.winId());
         switch (event->response_type & 0x7f) {
             case XCB_PROPERTY_NOTIFY: {
                 const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
@@ -187,6 +186,7 @@ struct HintsAnswer::Watch : QAbstractNativeEventFilter {
     const QWidget& window;
     const std::function<void(bool)>& answered;
     Step step = Step::Answered;
+    xcb_window_t id = XCB_WINDOW_NONE;  // the window's, as it awaits
 };
 
 HintsAnswer::HintsAnswer(const QWidget& window, std::function<void(bool)> answered)
@@ -210,11 +210,11 @@ void HintsAnswer::await() {
         return;
     }
     watch_->step = Watch::Step::Hints;
+    watch_->id = static_cast<xcb_window_t>(watch_->window.winId());
     // A request that changes nothing, which a manager answers all the same
     // (with a ConfigureNotify of the window as it is), after the hints.
     const uint32_t border = 0;
-    xcb_configure_window(connection, static_cast<xcb_window_t>(watch_->window.winId()),
-                         XCB_CONFIG_WINDOW_BORDER_WIDTH, &border);
+    xcb_configure_window(connection, watch_->id, XCB_CONFIG_WINDOW_BORDER_WIDTH, &border);
     xcb_flush(connection);
 }
 
