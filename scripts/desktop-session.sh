@@ -5,8 +5,9 @@
 # Usage: desktop-session.sh [--wm MANAGER] [--screen WIDTHxHEIGHT] [--monitors N]
 #                           COMMAND [ARGS...]
 # with a manager of scripts/window-managers (openbox, on one 1280x1024 monitor
-# by default; N monitors side by side share the screen's width). Exits 77 (a
-# skip to CTest) when the manager is not installed or does not start.
+# by default; N monitors side by side share the screen's width), or with
+# "none", on a bare X server. Exits 77 (a skip to CTest) when the manager is
+# not installed or does not start.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/process-groups.sh"
@@ -29,6 +30,9 @@ while IFS='|' read -r name package command; do
         break
     fi
 done < <(grep -v '^#' "$here/window-managers")
+# Without a manager, a client that only watches the root window holds the
+# display open, as a manager does (see below).
+[ "$wm" != none ] || wm_command=(xprop -root -spy) package=x11-utils
 if [ ${#wm_command[@]} -eq 0 ]; then
     echo "unknown window manager: $wm" >&2
     exit 2
@@ -49,7 +53,9 @@ unset WAYLAND_DISPLAY
 start_session_bus "$session/bus"
 
 # The manager is up once it has announced itself on the root window.
-wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_announced() {
+    [ "$wm" = none ] || xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 start_group "${wm_command[@]}" >"$session/wm.log" 2>&1
 if ! wait_for_part 30 "$group_pid" wm_announced; then
     echo "SKIP: $wm did not start:"

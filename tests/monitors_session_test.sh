@@ -51,9 +51,9 @@ for monitor in "${monitors[@]}"; do
     echo "pointer on the monitor $monitor: frame $(frame_of "$window")"
     wait_until 5 size_fixed "$window" || fail "the window's size is not fixed"
     if [ "$restore" = yes ]; then
-        # Within a second of being held the window takes an un-maximizing for
-        # the manager's answer to the hold (openbox's); a user's comes later.
-        sleep 1.5
+        # At once, as soon as the window is held: a user's restore is followed
+        # however soon it comes, told apart from the manager's own dropping of
+        # the state as it reads the hold (openbox's) by what the manager does.
         wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
         # shellcheck disable=SC2086
         wait_until 10 restored_centred "$window" $area ||

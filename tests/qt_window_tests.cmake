@@ -111,6 +111,14 @@ foreach(wm openbox metacity)
     endforeach()
 endforeach()
 
+# A bare X server, where no manager answers the window; a picture of it in the
+# build tree.
+add_test(NAME no_manager_session
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh --wm none
+            ${CMAKE_CURRENT_SOURCE_DIR}/no_manager_session_test.sh $<TARGET_FILE:veldrim>
+            ${CMAKE_CURRENT_BINARY_DIR}/no_manager_session.png)
+set_tests_properties(no_manager_session PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 LABELS session)
+
 # Pastes into the real window while the clipboard has no owner, an owner
 # that left, or one of text, on a fresh X server.
 add_test(NAME paste_session

@@ -49,9 +49,9 @@ wait_until 5 frame_fits ||
     fail "the frame $(frame_of "$window") does not fit the work area $area_x $area_y $area_width $area_height"
 echo "frame: $(frame_of "$window")"
 if [ "$restore" = yes ]; then
-    # Within a second of being held the window takes an un-maximizing for
-    # the manager's answer to the hold (openbox's); a user's comes later.
-    sleep 1.5
+    # At once, as soon as the window is held: a user's restore is followed
+    # however soon it comes, told apart from the manager's own dropping of
+    # the state as it reads the hold (openbox's) by what the manager does.
     wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
     # Restored it may be as large as it was: as much as the work area holds.
     restored() { ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED && held; }

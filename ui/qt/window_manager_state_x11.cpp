@@ -2,6 +2,7 @@
 // window's _NET_WM_STATE property.
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ui/qt/window_manager_state.h"
@@ -80,8 +82,6 @@ xcb_connection_t* x11_connection() {
 
 }  // namespace
 
-bool has_window_manager() { return x11_connection() != nullptr; }
-
 std::optional<QMargins> frame_to_come(const QWidget& window) {
     xcb_connection_t* connection = x11_connection();
     if (!connection) {
@@ -135,6 +135,87 @@ bool manager_maximized(const QWidget& window) {
         return std::ranges::find(states, wanted) != states.end();
     };
     return holds(atoms.vertical) && holds(atoms.horizontal);
+}
+
+// Follows the window's events in the order the X server made them: the echo
+// of the hints written, then the first state announced, or the manager's
+// reply to a request made after the hints, whichever comes first. Managers
+// take requests in turn, so a state announced before that reply is their
+// answer to the hints.
+struct HintsAnswer::Watch : QAbstractNativeEventFilter {
+    Watch(const QWidget& window, const std::function<void(bool)>& answered)
+        : window(window), answered(answered) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (step == Step::Answered || type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                if (notify->window != id) {
+                    break;
+                }
+                if (step == Step::Hints && notify->atom == XCB_ATOM_WM_NORMAL_HINTS) {
+                    step = Step::State;
+                } else if (step == Step::State &&
+                           notify->atom == state_atoms(x11_connection()).state) {
+                    answer(manager_maximized(window));
+                }
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY:
+                if (step == Step::State &&
+                    reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id) {
+                    answer(true);  // the manager took the hints saying nothing
+                }
+                break;
+            default:
+                break;
+        }
+        return false;  // Qt follows the window's events as ever
+    }
+
+    void answer(bool maximized) {
+        step = Step::Answered;
+        answered(maximized);
+    }
+
+    enum class Step { Hints, State, Answered };
+    const QWidget& window;
+    const std::function<void(bool)>& answered;
+    Step step = Step::Answered;
+    xcb_window_t id = XCB_WINDOW_NONE;  // the window's, as it awaits
+};
+
+HintsAnswer::HintsAnswer(const QWidget& window, std::function<void(bool)> answered)
+    : answered_(std::move(answered)) {
+    if (x11_connection()) {
+        watch_ = std::make_unique<Watch>(window, answered_);
+        qApp->installNativeEventFilter(watch_.get());
+    }
+}
+
+HintsAnswer::~HintsAnswer() {
+    if (watch_) {
+        qApp->removeNativeEventFilter(watch_.get());
+    }
+}
+
+void HintsAnswer::await() {
+    xcb_connection_t* connection = x11_connection();
+    if (!watch_ || !connection) {
+        answered_(true);
+        return;
+    }
+    watch_->step = Watch::Step::Hints;
+    watch_->id = static_cast<xcb_window_t>(watch_->window.winId());
+    // A request that changes nothing, which a manager answers all the same
+    // (with a ConfigureNotify of the window as it is), after the hints.
+    const uint32_t border = 0;
+    xcb_configure_window(connection, watch_->id, XCB_CONFIG_WINDOW_BORDER_WIDTH, &border);
+    xcb_flush(connection);
 }
 
 }  // namespace veldrim

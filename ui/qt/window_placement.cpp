@@ -74,7 +74,12 @@ QPoint centred_frame(const QWidget& window, QSize size) {
 // first and maximize it after.
 class PlacementKeeper : public QObject {
   public:
-    explicit PlacementKeeper(QWidget& window) : QObject(&window), window_(window) {
+    explicit PlacementKeeper(QWidget& window)
+        : QObject(&window), window_(window), hold_answer_(window, [this](bool maximized) {
+              answer_ = maximized ? Answer::Maximized : Answer::Dropped;
+              // Answered amid the X server's events: followed once they are.
+              QTimer::singleShot(0, this, [this] { follow(); });
+          }) {
         window.installEventFilter(this);
         window.windowHandle()->installEventFilter(this);
     }
@@ -83,20 +88,21 @@ class PlacementKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Expose:
-                if (!shown_ && about_to_be_maximized()) {
-                    held_back_ = true;  // nothing drawn at a size about to go
+                if (!shown_ && !shown_held_back_ && about_to_be_maximized()) {
+                    hold_back();  // nothing drawn at a size about to go
                     return true;
                 }
                 shown_ = shown_ || window_.windowHandle()->isExposed();
                 follow();
                 break;
             case QEvent::WindowStateChange:
+                show_held_back_when_due();
                 follow();
                 break;
             case QEvent::Resize:
             case QEvent::Move:
                 if (watched == &window_) {
-                    show_held_back();
+                    show_held_back_when_due();
                     follow();
                 }
                 break;
@@ -110,7 +116,7 @@ class PlacementKeeper : public QObject {
     enum class Phase {
         Asked,     // maximizing asked for, not yet given
         Held,      // maximized by the manager, held at its size
-        Kept,      // held, and then no longer called maximized by the manager
+        Kept,      // held, the state dropped by the manager as it read the hold
         Restored,  // restored by the manager, at the normal size
     };
 
@@ -141,13 +147,17 @@ class PlacementKeeper : public QObject {
                     if (std::abs(change.width()) > 1 || std::abs(change.height()) > 1) {
                         hold_maximized();
                     }
-                } else if (has_window_manager() && Clock::now() - held_at_ < kAnswerTime) {
+                } else if (answer_ == Answer::Awaited) {
+                    // The state read may be ahead of the events that bring
+                    // the manager's answer to the hold: decided once they
+                    // have.
+                } else if (answer_ == Answer::Dropped) {
                     // A manager that keeps no window of fixed size maximized
-                    // (openbox) drops the state at once, puts the window back
-                    // where it first showed it and gives it its borders
-                    // again, and one that never said so drops nothing: the
-                    // frame stays where and as it was given, since that was
-                    // no restore.
+                    // (openbox) drops the state as it reads the hold, puts
+                    // the window back where it first showed it and gives it
+                    // its borders again, and one that never said so drops
+                    // nothing: the frame stays where and as it was given,
+                    // since that was no restore.
                     phase_ = Phase::Kept;
                 } else {
                     phase_ = Phase::Restored;
@@ -181,22 +191,46 @@ class PlacementKeeper : public QObject {
                manager_maximized(window_);
     }
 
-    // The exposure held back, once the window has another size.
+    // Holds the first exposure back until the window is no longer about to
+    // be maximized: the manager has given it another size or place, or no
+    // longer calls it maximized. A manager that does neither in time (or no
+    // manager at all, where the window's own state stands) gets the window
+    // drawn where it is.
+    void hold_back() {
+        if (!held_back_) {
+            held_back_ = true;
+            QTimer::singleShot(kMaximizingTime, this, [this] { show_held_back(); });
+        }
+    }
+
+    void show_held_back_when_due() {
+        if (held_back_ && !about_to_be_maximized()) {
+            show_held_back();
+        }
+    }
+
+    // Once only: what shows from then on is drawn as it comes.
     void show_held_back() {
-        if (held_back_ && window_.size() != normal_size(window_)) {
+        if (held_back_) {
             held_back_ = false;
+            shown_held_back_ = true;
             QExposeEvent exposed(QRect(QPoint(), window_.windowHandle()->size()));
             QCoreApplication::sendEvent(window_.windowHandle(), &exposed);
         }
     }
 
     void hold_maximized() {
-        if (phase_ != Phase::Held) {
-            held_at_ = Clock::now();
-        }
+        const bool holding_anew = phase_ != Phase::Held;
         phase_ = Phase::Held;
         held_frame_ = window_.frameGeometry();
-        hold(window_.size());
+        const bool hints_written = hold(window_.size());
+        if (holding_anew) {
+            // Hints the manager already had it need not answer.
+            answer_ = hints_written ? Answer::Awaited : Answer::Maximized;
+            if (hints_written) {
+                hold_answer_.await();
+            }
+        }
     }
 
     // Centred once after each restore; the user may move it from there.
@@ -213,25 +247,34 @@ class PlacementKeeper : public QObject {
         }
     }
 
-    void hold(QSize size) {
-        if (window_.minimumSize() != size || window_.maximumSize() != size) {
+    // Whether the size hints changed.
+    bool hold(QSize size) {
+        const bool changed = window_.minimumSize() != size || window_.maximumSize() != size;
+        if (changed) {
             window_.setFixedSize(size);
         }
         // Maximizing was allowed only until the manager had done it.
         if (window_.windowHandle()->flags() != window_.windowFlags()) {
             window_.windowHandle()->setFlags(window_.windowFlags());
         }
+        return changed;
     }
 
-    using Clock = std::chrono::steady_clock;
-    // How soon after the window is held a manager answers it.
-    static constexpr auto kAnswerTime = std::chrono::seconds(1);
+    // How long a manager that calls the window maximized at its normal size
+    // may take to maximize it.
+    static constexpr auto kMaximizingTime = std::chrono::seconds(1);
+
+    // The manager's answer to the hold: whether it still called the window
+    // maximized as it read the hints that fix its size.
+    enum class Answer { Awaited, Maximized, Dropped };
 
     QWidget& window_;
     bool shown_ = false;
     bool held_back_ = false;
+    bool shown_held_back_ = false;
     Phase phase_ = Phase::Asked;
-    Clock::time_point held_at_;
+    HintsAnswer hold_answer_;
+    Answer answer_ = Answer::Awaited;
     QRect held_frame_;
     bool centring_ = false;
 };
