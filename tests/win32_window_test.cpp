@@ -429,14 +429,108 @@ TEST_P(WindowOnTheScreen, KeepsItsFrameThereAndEveryControlWithinReach) {
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
     expect_places_at(main(), dpi);
-    // A quarter of a notch, as a finer wheel sends.
-    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA / 4)), 0);
+    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_EQ(place_in_client(main(), control("Label1")).top < MulDiv(8, static_cast<int>(dpi), 96),
               down);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStates, WindowOnTheScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Maximized" : "Restored"; });
+
+// The wheel over a window too small for the layout, with each setting of the
+// lines a notch scrolls (the same for the characters across). Turns of a few
+// hundredths of a notch, as touchpads and finer wheels send, scroll as far
+// together as a notch does; a turn the other way drops what had not yet made
+// a line.
+struct WheelSetting {
+    const char* name;
+    UINT lines;
+};
+
+class WindowWheel : public WindowTest, public testing::WithParamInterface<WheelSetting> {
+  protected:
+    void SetUp() override {
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_before_, 0);
+        SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &chars_before_, 0);
+        WindowTest::SetUp();
+        ShowWindow(main(), SW_RESTORE);
+        const UINT dpi = GetDpiForWindow(main());
+        SetWindowPos(main(), nullptr, 0, 0, MulDiv(634 / 3, static_cast<int>(dpi), 96),
+                     MulDiv(455 / 3, static_cast<int>(dpi), 96), SWP_NOZORDER | SWP_NOMOVE);
+        pump();
+        line_ = MulDiv(16, static_cast<int>(dpi), 96);
+    }
+    void TearDown() override {
+        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines_before_, nullptr, 0);
+        SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, chars_before_, nullptr, 0);
+        WindowTest::TearDown();
+    }
+
+    // One turn of the wheel, or tilt across; forward and right are positive.
+    void turn(int delta, UINT message = WM_MOUSEWHEEL) {
+        SendMessageW(main(), message, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+    }
+    int position(int bar) const { return GetScrollPos(main(), bar); }
+    void back_to_the_start() {
+        SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
+        SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
+    }
+
+    int line_ = 0;
+
+  private:
+    UINT lines_before_ = 3, chars_before_ = 3;
+};
+
+TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
+    const UINT lines = GetParam().lines;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0));
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, lines, nullptr, 0));
+    const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
+    ASSERT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL)) << "the layout fits";
+    RECT client{};
+    GetClientRect(main(), &client);
+    const bool pages = lines == WHEEL_PAGESCROLL;
+    const int notch_down = pages ? client.bottom : static_cast<int>(lines) * line_;
+    const int notch_across = pages ? client.right : static_cast<int>(lines) * line_;
+
+    struct Way {
+        const char* name;
+        UINT message;
+        int bar, sign, notch;
+    };
+    for (const Way& way : {Way{"down", WM_MOUSEWHEEL, SB_VERT, -1, notch_down},
+                           Way{"across", WM_MOUSEHWHEEL, SB_HORZ, 1, notch_across}}) {
+        SCOPED_TRACE(way.name);
+        back_to_the_start();
+        turn(way.sign * WHEEL_DELTA, way.message);
+        EXPECT_EQ(position(way.bar), way.notch);
+        back_to_the_start();
+        for (int i = 0; i < 40; ++i) {
+            turn(way.sign * 3, way.message);
+        }
+        EXPECT_EQ(position(way.bar), way.notch) << "40 turns of 3";
+
+        // Just short of a line, then a little the other way, then as much
+        // again: nothing scrolls, as the turn back dropped the first. One
+        // more makes the line.
+        back_to_the_start();
+        const int short_of_a_line = (WHEEL_DELTA - 1) / (pages ? 1 : static_cast<int>(lines));
+        turn(way.sign * short_of_a_line, way.message);
+        EXPECT_EQ(position(way.bar), 0) << "short of a line";
+        turn(-way.sign, way.message);
+        turn(way.sign * short_of_a_line, way.message);
+        EXPECT_EQ(position(way.bar), 0) << "after a turn back";
+        turn(way.sign, way.message);
+        EXPECT_EQ(position(way.bar), pages ? way.notch : line_) << "a line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WindowWheel,
+                         testing::Values(WheelSetting{"ThreeLines", 3}, WheelSetting{"OneLine", 1},
+                                         WheelSetting{"SevenLines", 7},
+                                         WheelSetting{"APage", WHEEL_PAGESCROLL}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A frame suggested for a new density that the work area cannot hold is
 // narrowed to it.

@@ -18,10 +18,10 @@ constexpr wchar_t kClassName[] = L"veldrim";
 // The icon's resource ID in veldrim.rc.
 constexpr WORD kIconResource = 1;
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
-// A scroll bar's line and a wheel's notch, in pixels at 96 dots per inch and
-// in lines.
+// A scroll bar's line, in pixels at 96 dots per inch, and a wheel's notch in
+// lines where the system names none.
 constexpr int kScrollLine = 16;
-constexpr int kWheelLines = 3;
+constexpr UINT kWheelLines = 3;
 
 // The procedures below stand in front of a control's own, which they keep in
 // its user data. (comctl32's SetWindowSubclass would look its subclass up as
@@ -313,6 +313,41 @@ void MainWindow::scroll(int bar, int request) {
     scroll_to(to);
 }
 
+// A notch scrolls the lines (across, the characters) the user chose, or a
+// page; the smaller turns of a touchpad or a finer wheel add up until they
+// make a line. A turn the other way drops what had not yet made one.
+void MainWindow::turn_wheel(int bar, int delta) {
+    UINT lines = kWheelLines;
+    SystemParametersInfoW(bar == SB_HORZ ? SPI_GETWHEELSCROLLCHARS : SPI_GETWHEELSCROLLLINES, 0,
+                          &lines, 0);
+    const bool pages = lines == WHEEL_PAGESCROLL;
+    int& rest = wheel_rest_[bar];
+    if ((rest < 0) != (delta < 0)) {
+        rest = 0;
+    }
+    // Kept in WHEEL_DELTA to the line, so that no share of a line is lost
+    // where the lines do not divide a notch.
+    rest += delta * (pages ? 1 : static_cast<int>(lines));
+    const int steps = rest / WHEEL_DELTA;
+    rest -= steps * WHEEL_DELTA;
+    if (steps == 0) {
+        return;
+    }
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_PAGE;
+    GetScrollInfo(window_, bar, &info);
+    const int step = pages ? static_cast<int>(info.nPage) : scroll_line();
+    // The wheel turned forward scrolls up; tilted right, it scrolls right.
+    POINT to = scrolled_;
+    if (bar == SB_HORZ) {
+        to.x += steps * step;
+    } else {
+        to.y -= steps * step;
+    }
+    scroll_to(to);
+}
+
 bool MainWindow::scroll_bar_shown(int bar) const {
     return GetWindowLongPtrW(window_, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
 }
@@ -433,10 +468,12 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
                 scale_to(dpi_);
             }
             break;
+        // What the wheel turned in another window is not this one's.
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
                 last_focus_ = GetFocus();
             }
+            wheel_rest_ = {};
             break;
         case WM_SETFOCUS:
             SetFocus(last_focus_);
@@ -450,10 +487,9 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
             scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
             return 0;
         // What the controls under the pointer leave of the wheel.
-        // A notch scrolls a few lines; a finer wheel, its share of them.
         case WM_MOUSEWHEEL:
-            scroll_to({scrolled_.x, scrolled_.y - MulDiv(kWheelLines * scroll_line(),
-                                                         GET_WHEEL_DELTA_WPARAM(w), WHEEL_DELTA)});
+        case WM_MOUSEHWHEEL:
+            turn_wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT, GET_WHEEL_DELTA_WPARAM(w));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
