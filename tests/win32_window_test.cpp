@@ -6,7 +6,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,10 +105,11 @@ class WindowTest : public JournalTest {
 
     // A key pressed and released where the focus is, through the dialog
     // manager and then the control, as the program's loop hands it on.
-    void press(UINT key, bool shift = false) {
+    void press(UINT key, bool shift = false, bool ctrl = false) {
         BYTE keys[256];
         GetKeyboardState(keys);
         keys[VK_SHIFT] = shift ? 0x80 : 0;
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
         SetKeyboardState(keys);
         for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
             MSG msg{GetFocus(), message, key, message == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
@@ -116,7 +119,7 @@ class WindowTest : public JournalTest {
             }
             pump();
         }
-        keys[VK_SHIFT] = 0;
+        keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     }
 
@@ -1175,6 +1178,97 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowFailedSave,
                                          FailedSave{"MissingDirectory", "missing\\save.txt"},
                                          FailedSave{"InvalidName", "a<b>.txt"}),
                          [](const auto& info) { return std::string(info.param.case_name); });
+
+// --- Pasting -----------------------------------------------------------------
+
+// A paste into a multi-line box inserts the clipboard's text at the caret,
+// and the box gives it, and the journal saves it, with every line break CR
+// LF, whichever a program copied; nothing where the clipboard holds no text.
+struct Clipboard {
+    const char* case_name;
+    // CF_UNICODETEXT, CF_TEXT (ASCII here) or kNotText, a format of this
+    // test's own; none for an empty clipboard.
+    std::optional<UINT> format;
+    std::wstring_view text;
+    const char* inserted;
+};
+constexpr UINT kNotText = 0;
+
+// The clipboard holding `text` in `format` alone, or nothing.
+void put_on_clipboard(std::optional<UINT> format, std::wstring_view text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    if (format) {
+        std::string bytes;
+        if (*format == CF_TEXT) {
+            std::ranges::transform(text, std::back_inserter(bytes),
+                                   [](wchar_t c) { return static_cast<char>(c); });
+            bytes += '\0';
+        } else {
+            const std::wstring wide = std::wstring(text) + L'\0';
+            bytes.assign(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+        }
+        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        std::memcpy(GlobalLock(copy), bytes.data(), bytes.size());
+        GlobalUnlock(copy);
+        SetClipboardData(*format == kNotText ? RegisterClipboardFormatW(L"veldrim test") : *format,
+                         copy);
+    }
+    CloseClipboard();
+}
+
+// The ways a user pastes: WM_PASTE itself, and the keys.
+struct PasteWay {
+    const char* name;
+    UINT key;  // 0 for the message
+    bool shift, ctrl;
+};
+constexpr PasteWay kPasteWays[] = {{"WM_PASTE", 0, false, false},
+                                   {"Ctrl+V", 'V', false, true},
+                                   {"Shift+Insert", VK_INSERT, true, false}};
+
+class WindowPaste : public WindowTest, public testing::WithParamInterface<Clipboard> {
+  protected:
+    void TearDown() override {
+        put_on_clipboard(std::nullopt, {});
+        WindowTest::TearDown();
+    }
+};
+
+TEST_P(WindowPaste, InsertsTheClipboardsTextWithCrLfLineBreaks) {
+    const Clipboard& c = GetParam();
+    put_on_clipboard(c.format, c.text);
+    const std::string pasted = std::string("kept") + c.inserted + "\r\n";
+    for (Box box : {Box::quest, Box::interp}) {
+        for (const PasteWay& way : kPasteWays) {
+            SCOPED_TRACE(std::string(layout::box_name(box)) + " by " + way.name);
+            HWND control = this->control(layout::box_name(box));
+            SetFocus(control);
+            SetWindowTextW(control, L"kept\r\n");
+            SendMessageW(control, EM_SETSEL, 4, 4);
+            if (way.key == 0) {
+                SendMessageW(control, WM_PASTE, 0, 0);
+            } else {
+                press(way.key, way.shift, way.ctrl);
+            }
+            EXPECT_EQ(text(box), pasted);
+        }
+    }
+    click(control("sv"));
+    EXPECT_EQ(read_file("save.txt"), record(pasted, pasted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, WindowPaste,
+    testing::Values(Clipboard{"LfAlone", CF_UNICODETEXT, L"one\ntwo", "one\r\ntwo"},
+                    Clipboard{"CrAlone", CF_UNICODETEXT, L"one\rtwo", "one\r\ntwo"},
+                    Clipboard{"CrLf", CF_UNICODETEXT, L"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+                    Clipboard{"AllMixed", CF_UNICODETEXT, L"a\nb\rc\r\nd\n\re",
+                              "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+                    Clipboard{"AnsiTextAlone", CF_TEXT, L"one\ntwo", "one\r\ntwo"},
+                    Clipboard{"NotText", kNotText, L"one", ""},
+                    Clipboard{"Empty", std::nullopt, {}, ""}),
+    [](const auto& info) { return std::string(info.param.case_name); });
 
 // Win32's boxes end their text at a NUL, so no name that holds one reaches the
 // journal from the window: the box keeps what stands before it.

@@ -152,6 +152,34 @@ HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
     return control.kind == layout::Kind::Frame ? fonts.captions() : fonts.message();
 }
 
+// A multi-line box keeps a CR or an LF alone as a paste brought it, from a
+// program that copied its lines so; read, each is CR LF, as every line break
+// the program makes, so that the journal holds no other. The text is copied
+// only where it holds one.
+std::wstring with_crlf_breaks(std::wstring text) {
+    std::size_t at = 0;
+    while ((at = text.find_first_of(L"\r\n", at)) != std::wstring::npos &&
+           text.compare(at, 2, L"\r\n") == 0) {
+        at += 2;
+    }
+    if (at == std::wstring::npos) {
+        return text;
+    }
+    std::wstring lines(text, 0, at);
+    lines.reserve(text.size());
+    for (; at < text.size(); ++at) {
+        if (text[at] == L'\r' || text[at] == L'\n') {
+            lines += L"\r\n";
+            if (text.compare(at, 2, L"\r\n") == 0) {
+                ++at;
+            }
+        } else {
+            lines += text[at];
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 // The menu bar goes to CreateWindowExW: set afterwards, it would change the
@@ -539,10 +567,14 @@ void MainWindow::move_focus(HWND target) {
 }
 
 std::string MainWindow::text(layout::Box box) const {
-    HWND control = this->control(layout::box_control(box));
+    const layout::Control& row = layout::box_control(box);
+    HWND control = this->control(row);
     std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
         GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
+    if (row.kind == layout::Kind::MultiLineBox) {
+        wide = with_crlf_breaks(std::move(wide));
+    }
     return to_utf8(wide);
 }
 
