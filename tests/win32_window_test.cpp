@@ -444,7 +444,8 @@ INSTANTIATE_TEST_SUITE_P(BothStates, WindowOnTheScreen, testing::Bool(),
 // lines a notch scrolls (the same for the characters across). Turns of a few
 // hundredths of a notch, as touchpads and finer wheels send, scroll as far
 // together as a notch does; a turn the other way drops what had not yet made
-// a line.
+// a line. Turned or tilted over a control that does not scroll, the wheel
+// scrolls the window.
 struct WheelSetting {
     const char* name;
     UINT lines;
@@ -526,6 +527,15 @@ TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
         EXPECT_EQ(position(way.bar), 0) << "after a turn back";
         turn(way.sign, way.message);
         EXPECT_EQ(position(way.bar), pages ? way.notch : line_) << "a line";
+
+        // Over a label, a button or the frame, which leave the wheel to the
+        // window.
+        for (const char* child : {"Label1", "search", "which"}) {
+            back_to_the_start();
+            SendMessageW(control(child), way.message,
+                         MAKEWPARAM(0, static_cast<WORD>(way.sign * WHEEL_DELTA)), 0);
+            EXPECT_EQ(position(way.bar), way.notch) << "over " << child;
+        }
     }
 }
 

@@ -54,8 +54,17 @@ LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPAR
 // A control without a frame has no non-client area to draw, yet the system's
 // WM_NCPAINT takes a device context for it whenever its frame is due: under
 // wine several calls to the wine server, about half a label's first paint.
+//
+// The wheel tilted over one of them scrolls the window across, as Windows'
+// DefWindowProc hands WM_MOUSEHWHEEL on to the parent; wine's drops it.
 LRESULT CALLBACK frameless_procedure(HWND control, UINT message, WPARAM w, LPARAM l) {
-    return message == WM_NCPAINT ? 0 : call_own_procedure(control, message, w, l);
+    switch (message) {
+        case WM_NCPAINT:
+            return 0;
+        case WM_MOUSEHWHEEL:
+            return SendMessageW(GetParent(control), message, w, l);
+    }
+    return call_own_procedure(control, message, w, l);
 }
 
 // What each kind of control is in Win32, and the procedure, if any, that
