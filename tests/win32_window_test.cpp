@@ -494,26 +494,28 @@ TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
     ASSERT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL)) << "the layout fits";
     RECT client{};
     GetClientRect(main(), &client);
-    const bool pages = lines == WHEEL_PAGESCROLL;
-    const int notch_down = pages ? client.bottom : static_cast<int>(lines) * line_;
-    const int notch_across = pages ? client.right : static_cast<int>(lines) * line_;
 
     struct Way {
         const char* name;
         UINT message;
-        int bar, sign, notch;
+        int bar, sign, page;
     };
-    for (const Way& way : {Way{"down", WM_MOUSEWHEEL, SB_VERT, -1, notch_down},
-                           Way{"across", WM_MOUSEHWHEEL, SB_HORZ, 1, notch_across}}) {
+    for (const Way& way : {Way{"down", WM_MOUSEWHEEL, SB_VERT, -1, client.bottom},
+                           Way{"across", WM_MOUSEHWHEEL, SB_HORZ, 1, client.right}}) {
         SCOPED_TRACE(way.name);
+        // Lines that pass a page make a page.
+        const bool pages = lines == WHEEL_PAGESCROLL || static_cast<int>(lines) * line_ > way.page;
+        const int notch = pages ? way.page : static_cast<int>(lines) * line_;
+        std::cout << way.name << ": a notch scrolls " << notch << " of a page of " << way.page
+                  << "\n";
         back_to_the_start();
         turn(way.sign * WHEEL_DELTA, way.message);
-        EXPECT_EQ(position(way.bar), way.notch);
+        EXPECT_EQ(position(way.bar), notch);
         back_to_the_start();
         for (int i = 0; i < 40; ++i) {
             turn(way.sign * 3, way.message);
         }
-        EXPECT_EQ(position(way.bar), way.notch) << "40 turns of 3";
+        EXPECT_EQ(position(way.bar), notch) << "40 turns of 3";
 
         // Just short of a line, then a little the other way, then as much
         // again: nothing scrolls, as the turn back dropped the first. One
@@ -526,7 +528,7 @@ TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
         turn(way.sign * short_of_a_line, way.message);
         EXPECT_EQ(position(way.bar), 0) << "after a turn back";
         turn(way.sign, way.message);
-        EXPECT_EQ(position(way.bar), pages ? way.notch : line_) << "a line";
+        EXPECT_EQ(position(way.bar), pages ? way.page : line_) << "a line";
 
         // Over a label, a button or the frame, which leave the wheel to the
         // window.
@@ -534,7 +536,7 @@ TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
             back_to_the_start();
             SendMessageW(control(child), way.message,
                          MAKEWPARAM(0, static_cast<WORD>(way.sign * WHEEL_DELTA)), 0);
-            EXPECT_EQ(position(way.bar), way.notch) << "over " << child;
+            EXPECT_EQ(position(way.bar), notch) << "over " << child;
         }
     }
 }
@@ -542,6 +544,7 @@ TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
 INSTANTIATE_TEST_SUITE_P(Settings, WindowWheel,
                          testing::Values(WheelSetting{"ThreeLines", 3}, WheelSetting{"OneLine", 1},
                                          WheelSetting{"SevenLines", 7},
+                                         WheelSetting{"MoreThanAPage", 100},
                                          WheelSetting{"APage", WHEEL_PAGESCROLL}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -351,13 +351,23 @@ void MainWindow::scroll(int bar, int request) {
 }
 
 // A notch scrolls the lines (across, the characters) the user chose, or a
-// page; the smaller turns of a touchpad or a finer wheel add up until they
+// page where they are more than the window shows, as in the system's own
+// boxes; the smaller turns of a touchpad or a finer wheel add up until they
 // make a line. A turn the other way drops what had not yet made one.
 void MainWindow::turn_wheel(int bar, int delta) {
+    if (!scroll_bar_shown(bar)) {
+        return;
+    }
     UINT lines = kWheelLines;
     SystemParametersInfoW(bar == SB_HORZ ? SPI_GETWHEELSCROLLCHARS : SPI_GETWHEELSCROLLLINES, 0,
                           &lines, 0);
-    const bool pages = lines == WHEEL_PAGESCROLL;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_PAGE;
+    GetScrollInfo(window_, bar, &info);
+    const int page = static_cast<int>(info.nPage), line = scroll_line();
+    // WHEEL_PAGESCROLL among them.
+    const bool pages = lines > static_cast<UINT>(page / line);
     int& rest = wheel_rest_[bar];
     if ((rest < 0) != (delta < 0)) {
         rest = 0;
@@ -367,20 +377,12 @@ void MainWindow::turn_wheel(int bar, int delta) {
     rest += delta * (pages ? 1 : static_cast<int>(lines));
     const int steps = rest / WHEEL_DELTA;
     rest -= steps * WHEEL_DELTA;
-    if (steps == 0) {
-        return;
-    }
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_PAGE;
-    GetScrollInfo(window_, bar, &info);
-    const int step = pages ? static_cast<int>(info.nPage) : scroll_line();
     // The wheel turned forward scrolls up; tilted right, it scrolls right.
     POINT to = scrolled_;
     if (bar == SB_HORZ) {
-        to.x += steps * step;
+        to.x += steps * (pages ? page : line);
     } else {
-        to.y -= steps * step;
+        to.y -= steps * (pages ? page : line);
     }
     scroll_to(to);
 }
