@@ -366,7 +366,7 @@ void MainWindow::turn_wheel(int bar, int delta) {
     info.fMask = SIF_PAGE;
     GetScrollInfo(window_, bar, &info);
     const int page = static_cast<int>(info.nPage), line = scroll_line();
-    // WHEEL_PAGESCROLL among them.
+    // WHEEL_PAGESCROLL, the most there is, makes a page too.
     const bool pages = lines > static_cast<UINT>(page / line);
     int& rest = wheel_rest_[bar];
     if ((rest < 0) != (delta < 0)) {
