@@ -6,7 +6,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,10 +105,11 @@ class WindowTest : public JournalTest {
 
     // A key pressed and released where the focus is, through the dialog
     // manager and then the control, as the program's loop hands it on.
-    void press(UINT key, bool shift = false) {
+    void press(UINT key, bool shift = false, bool ctrl = false) {
         BYTE keys[256];
         GetKeyboardState(keys);
         keys[VK_SHIFT] = shift ? 0x80 : 0;
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
         SetKeyboardState(keys);
         for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
             MSG msg{GetFocus(), message, key, message == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
@@ -116,7 +119,7 @@ class WindowTest : public JournalTest {
             }
             pump();
         }
-        keys[VK_SHIFT] = 0;
+        keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     }
 
@@ -429,14 +432,121 @@ TEST_P(WindowOnTheScreen, KeepsItsFrameThereAndEveryControlWithinReach) {
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
     expect_places_at(main(), dpi);
-    // A quarter of a notch, as a finer wheel sends.
-    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA / 4)), 0);
+    SendMessageW(main(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_EQ(place_in_client(main(), control("Label1")).top < MulDiv(8, static_cast<int>(dpi), 96),
               down);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStates, WindowOnTheScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Maximized" : "Restored"; });
+
+// The wheel over a window too small for the layout, with each setting of the
+// lines a notch scrolls (the same for the characters across). Turns of a few
+// hundredths of a notch, as touchpads and finer wheels send, scroll as far
+// together as a notch does; a turn the other way drops what had not yet made
+// a line. Turned or tilted over a control that does not scroll, the wheel
+// scrolls the window.
+struct WheelSetting {
+    const char* name;
+    UINT lines;
+};
+
+class WindowWheel : public WindowTest, public testing::WithParamInterface<WheelSetting> {
+  protected:
+    void SetUp() override {
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_before_, 0);
+        SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &chars_before_, 0);
+        WindowTest::SetUp();
+        ShowWindow(main(), SW_RESTORE);
+        const UINT dpi = GetDpiForWindow(main());
+        SetWindowPos(main(), nullptr, 0, 0, MulDiv(634 / 3, static_cast<int>(dpi), 96),
+                     MulDiv(455 / 3, static_cast<int>(dpi), 96), SWP_NOZORDER | SWP_NOMOVE);
+        pump();
+        line_ = MulDiv(16, static_cast<int>(dpi), 96);
+    }
+    void TearDown() override {
+        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines_before_, nullptr, 0);
+        SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, chars_before_, nullptr, 0);
+        WindowTest::TearDown();
+    }
+
+    // One turn of the wheel, or tilt across; forward and right are positive.
+    void turn(int delta, UINT message = WM_MOUSEWHEEL) {
+        SendMessageW(main(), message, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+    }
+    int position(int bar) const { return GetScrollPos(main(), bar); }
+    void back_to_the_start() {
+        SendMessageW(main(), WM_HSCROLL, SB_LEFT, 0);
+        SendMessageW(main(), WM_VSCROLL, SB_TOP, 0);
+    }
+
+    int line_ = 0;
+
+  private:
+    UINT lines_before_ = 3, chars_before_ = 3;
+};
+
+TEST_P(WindowWheel, SmallTurnsAddUpToANotchAndATurnBackDropsTheirRest) {
+    const UINT lines = GetParam().lines;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0));
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, lines, nullptr, 0));
+    const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
+    ASSERT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL)) << "the layout fits";
+    RECT client{};
+    GetClientRect(main(), &client);
+
+    struct Way {
+        const char* name;
+        UINT message;
+        int bar, sign, page;
+    };
+    for (const Way& way : {Way{"down", WM_MOUSEWHEEL, SB_VERT, -1, client.bottom},
+                           Way{"across", WM_MOUSEHWHEEL, SB_HORZ, 1, client.right}}) {
+        SCOPED_TRACE(way.name);
+        // Lines that pass a page make a page.
+        const bool pages = lines == WHEEL_PAGESCROLL || static_cast<int>(lines) * line_ > way.page;
+        const int notch = pages ? way.page : static_cast<int>(lines) * line_;
+        std::cout << way.name << ": a notch scrolls " << notch << " of a page of " << way.page
+                  << "\n";
+        back_to_the_start();
+        turn(way.sign * WHEEL_DELTA, way.message);
+        EXPECT_EQ(position(way.bar), notch);
+        back_to_the_start();
+        for (int i = 0; i < 40; ++i) {
+            turn(way.sign * 3, way.message);
+        }
+        EXPECT_EQ(position(way.bar), notch) << "40 turns of 3";
+
+        // Just short of a line, then a little the other way, then as much
+        // again: nothing scrolls, as the turn back dropped the first. One
+        // more makes the line.
+        back_to_the_start();
+        const int short_of_a_line = (WHEEL_DELTA - 1) / (pages ? 1 : static_cast<int>(lines));
+        turn(way.sign * short_of_a_line, way.message);
+        EXPECT_EQ(position(way.bar), 0) << "short of a line";
+        turn(-way.sign, way.message);
+        turn(way.sign * short_of_a_line, way.message);
+        EXPECT_EQ(position(way.bar), 0) << "after a turn back";
+        turn(way.sign, way.message);
+        EXPECT_EQ(position(way.bar), pages ? way.page : line_) << "a line";
+
+        // Over a label, a button or the frame, which leave the wheel to the
+        // window.
+        for (const char* child : {"Label1", "search", "which"}) {
+            back_to_the_start();
+            SendMessageW(control(child), way.message,
+                         MAKEWPARAM(0, static_cast<WORD>(way.sign * WHEEL_DELTA)), 0);
+            EXPECT_EQ(position(way.bar), notch) << "over " << child;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WindowWheel,
+                         testing::Values(WheelSetting{"ThreeLines", 3}, WheelSetting{"OneLine", 1},
+                                         WheelSetting{"SevenLines", 7},
+                                         WheelSetting{"MoreThanAPage", 100},
+                                         WheelSetting{"APage", WHEEL_PAGESCROLL}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A frame suggested for a new density that the work area cannot hold is
 // narrowed to it.
@@ -1081,6 +1191,97 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowFailedSave,
                                          FailedSave{"MissingDirectory", "missing\\save.txt"},
                                          FailedSave{"InvalidName", "a<b>.txt"}),
                          [](const auto& info) { return std::string(info.param.case_name); });
+
+// --- Pasting -----------------------------------------------------------------
+
+// A paste into a multi-line box inserts the clipboard's text at the caret,
+// and the box gives it, and the journal saves it, with every line break CR
+// LF, whichever a program copied; nothing where the clipboard holds no text.
+struct Clipboard {
+    const char* case_name;
+    // CF_UNICODETEXT, CF_TEXT (ASCII here) or kNotText, a format of this
+    // test's own; none for an empty clipboard.
+    std::optional<UINT> format;
+    std::wstring_view text;
+    const char* inserted;
+};
+constexpr UINT kNotText = 0;
+
+// The clipboard holding `text` in `format` alone, or nothing.
+void put_on_clipboard(std::optional<UINT> format, std::wstring_view text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    if (format) {
+        std::string bytes;
+        if (*format == CF_TEXT) {
+            std::ranges::transform(text, std::back_inserter(bytes),
+                                   [](wchar_t c) { return static_cast<char>(c); });
+            bytes += '\0';
+        } else {
+            const std::wstring wide = std::wstring(text) + L'\0';
+            bytes.assign(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+        }
+        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        std::memcpy(GlobalLock(copy), bytes.data(), bytes.size());
+        GlobalUnlock(copy);
+        SetClipboardData(*format == kNotText ? RegisterClipboardFormatW(L"veldrim test") : *format,
+                         copy);
+    }
+    CloseClipboard();
+}
+
+// The ways a user pastes: WM_PASTE itself, and the keys.
+struct PasteWay {
+    const char* name;
+    UINT key;  // 0 for the message
+    bool shift, ctrl;
+};
+constexpr PasteWay kPasteWays[] = {{"WM_PASTE", 0, false, false},
+                                   {"Ctrl+V", 'V', false, true},
+                                   {"Shift+Insert", VK_INSERT, true, false}};
+
+class WindowPaste : public WindowTest, public testing::WithParamInterface<Clipboard> {
+  protected:
+    void TearDown() override {
+        put_on_clipboard(std::nullopt, {});
+        WindowTest::TearDown();
+    }
+};
+
+TEST_P(WindowPaste, InsertsTheClipboardsTextWithCrLfLineBreaks) {
+    const Clipboard& c = GetParam();
+    put_on_clipboard(c.format, c.text);
+    const std::string pasted = std::string("kept") + c.inserted + "\r\n";
+    for (Box box : {Box::quest, Box::interp}) {
+        for (const PasteWay& way : kPasteWays) {
+            SCOPED_TRACE(std::string(layout::box_name(box)) + " by " + way.name);
+            HWND control = this->control(layout::box_name(box));
+            SetFocus(control);
+            SetWindowTextW(control, L"kept\r\n");
+            SendMessageW(control, EM_SETSEL, 4, 4);
+            if (way.key == 0) {
+                SendMessageW(control, WM_PASTE, 0, 0);
+            } else {
+                press(way.key, way.shift, way.ctrl);
+            }
+            EXPECT_EQ(text(box), pasted);
+        }
+    }
+    click(control("sv"));
+    EXPECT_EQ(read_file("save.txt"), record(pasted, pasted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, WindowPaste,
+    testing::Values(Clipboard{"LfAlone", CF_UNICODETEXT, L"one\ntwo", "one\r\ntwo"},
+                    Clipboard{"CrAlone", CF_UNICODETEXT, L"one\rtwo", "one\r\ntwo"},
+                    Clipboard{"CrLf", CF_UNICODETEXT, L"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+                    Clipboard{"AllMixed", CF_UNICODETEXT, L"a\nb\rc\r\nd\n\re",
+                              "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+                    Clipboard{"AnsiTextAlone", CF_TEXT, L"one\ntwo", "one\r\ntwo"},
+                    Clipboard{"NotText", kNotText, L"one", ""},
+                    Clipboard{"Empty", std::nullopt, {}, ""}),
+    [](const auto& info) { return std::string(info.param.case_name); });
 
 // Win32's boxes end their text at a NUL, so no name that holds one reaches the
 // journal from the window: the box keeps what stands before it.

@@ -18,10 +18,10 @@ constexpr wchar_t kClassName[] = L"veldrim";
 // The icon's resource ID in veldrim.rc.
 constexpr WORD kIconResource = 1;
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU;
-// A scroll bar's line and a wheel's notch, in pixels at 96 dots per inch and
-// in lines.
+// A scroll bar's line, in pixels at 96 dots per inch, and a wheel's notch in
+// lines where the system names none.
 constexpr int kScrollLine = 16;
-constexpr int kWheelLines = 3;
+constexpr UINT kWheelLines = 3;
 
 // The procedures below stand in front of a control's own, which they keep in
 // its user data. (comctl32's SetWindowSubclass would look its subclass up as
@@ -54,8 +54,17 @@ LRESULT CALLBACK multi_line_box_procedure(HWND box, UINT message, WPARAM w, LPAR
 // A control without a frame has no non-client area to draw, yet the system's
 // WM_NCPAINT takes a device context for it whenever its frame is due: under
 // wine several calls to the wine server, about half a label's first paint.
+//
+// The wheel tilted over one of them scrolls the window across, as Windows'
+// DefWindowProc hands WM_MOUSEHWHEEL on to the parent; wine's drops it.
 LRESULT CALLBACK frameless_procedure(HWND control, UINT message, WPARAM w, LPARAM l) {
-    return message == WM_NCPAINT ? 0 : call_own_procedure(control, message, w, l);
+    switch (message) {
+        case WM_NCPAINT:
+            return 0;
+        case WM_MOUSEHWHEEL:
+            return SendMessageW(GetParent(control), message, w, l);
+    }
+    return call_own_procedure(control, message, w, l);
 }
 
 // What each kind of control is in Win32, and the procedure, if any, that
@@ -150,6 +159,34 @@ HFONT font_of(const layout::Control& control, const WindowFonts& fonts) {
         return fonts.bold();
     }
     return control.kind == layout::Kind::Frame ? fonts.captions() : fonts.message();
+}
+
+// A multi-line box keeps a CR or an LF alone as a paste brought it, from a
+// program that copied its lines so; read, each is CR LF, as every line break
+// the program makes, so that the journal holds no other. The text is copied
+// only where it holds one.
+std::wstring with_crlf_breaks(std::wstring text) {
+    std::size_t at = 0;
+    while ((at = text.find_first_of(L"\r\n", at)) != std::wstring::npos &&
+           text.compare(at, 2, L"\r\n") == 0) {
+        at += 2;
+    }
+    if (at == std::wstring::npos) {
+        return text;
+    }
+    std::wstring lines(text, 0, at);
+    lines.reserve(text.size());
+    for (; at < text.size(); ++at) {
+        if (text[at] == L'\r' || text[at] == L'\n') {
+            lines += L"\r\n";
+            if (text.compare(at, 2, L"\r\n") == 0) {
+                ++at;
+            }
+        } else {
+            lines += text[at];
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -313,6 +350,43 @@ void MainWindow::scroll(int bar, int request) {
     scroll_to(to);
 }
 
+// A notch scrolls the lines (across, the characters) the user chose, or a
+// page where they are more than the window shows, as in the system's own
+// boxes; the smaller turns of a touchpad or a finer wheel add up until they
+// make a line. A turn the other way drops what had not yet made one.
+void MainWindow::turn_wheel(int bar, int delta) {
+    if (!scroll_bar_shown(bar)) {
+        return;
+    }
+    UINT lines = kWheelLines;
+    SystemParametersInfoW(bar == SB_HORZ ? SPI_GETWHEELSCROLLCHARS : SPI_GETWHEELSCROLLLINES, 0,
+                          &lines, 0);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_PAGE;
+    GetScrollInfo(window_, bar, &info);
+    const int page = static_cast<int>(info.nPage), line = scroll_line();
+    // WHEEL_PAGESCROLL, the most there is, makes a page too.
+    const bool pages = lines > static_cast<UINT>(page / line);
+    int& rest = wheel_rest_[bar];
+    if ((rest < 0) != (delta < 0)) {
+        rest = 0;
+    }
+    // Kept in WHEEL_DELTA to the line, so that no share of a line is lost
+    // where the lines do not divide a notch.
+    rest += delta * (pages ? 1 : static_cast<int>(lines));
+    const int steps = rest / WHEEL_DELTA;
+    rest -= steps * WHEEL_DELTA;
+    // The wheel turned forward scrolls up; tilted right, it scrolls right.
+    POINT to = scrolled_;
+    if (bar == SB_HORZ) {
+        to.x += steps * (pages ? page : line);
+    } else {
+        to.y -= steps * (pages ? page : line);
+    }
+    scroll_to(to);
+}
+
 bool MainWindow::scroll_bar_shown(int bar) const {
     return GetWindowLongPtrW(window_, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
 }
@@ -433,10 +507,12 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
                 scale_to(dpi_);
             }
             break;
+        // What the wheel turned in another window is not this one's.
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
                 last_focus_ = GetFocus();
             }
+            wheel_rest_ = {};
             break;
         case WM_SETFOCUS:
             SetFocus(last_focus_);
@@ -450,10 +526,9 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
             scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
             return 0;
         // What the controls under the pointer leave of the wheel.
-        // A notch scrolls a few lines; a finer wheel, its share of them.
         case WM_MOUSEWHEEL:
-            scroll_to({scrolled_.x, scrolled_.y - MulDiv(kWheelLines * scroll_line(),
-                                                         GET_WHEEL_DELTA_WPARAM(w), WHEEL_DELTA)});
+        case WM_MOUSEHWHEEL:
+            turn_wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT, GET_WHEEL_DELTA_WPARAM(w));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -503,10 +578,14 @@ void MainWindow::move_focus(HWND target) {
 }
 
 std::string MainWindow::text(layout::Box box) const {
-    HWND control = this->control(layout::box_control(box));
+    const layout::Control& row = layout::box_control(box);
+    HWND control = this->control(row);
     std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
         GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
+    if (row.kind == layout::Kind::MultiLineBox) {
+        wide = with_crlf_breaks(std::move(wide));
+    }
     return to_utf8(wide);
 }
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -54,6 +55,7 @@ class MainWindow : public WindowFace {
     int scroll_line() const;
     void scroll(int bar, int request);
     void scroll_to(POINT position);
+    void turn_wheel(int bar, int delta);
     bool scroll_bar_shown(int bar) const;
     void scroll_into_view(HWND control);
     void on_command(int id, int notification, HWND from);
@@ -68,6 +70,10 @@ class MainWindow : public WindowFace {
     // layout fits it.
     POINT scrolled_{};
     bool fitting_scroll_bars_ = false;
+    // What the wheel turned towards each bar's next line and has not scrolled
+    // yet, in WHEEL_DELTA to the line (to the page where a notch scrolls one),
+    // by SB_HORZ and SB_VERT.
+    std::array<int, 2> wheel_rest_{};
     // Where the focus goes back to when the window is activated again.
     HWND last_focus_ = nullptr;
     Handlers handlers_{*this};
