@@ -95,13 +95,18 @@ class StateWatch : public QAbstractNativeEventFilter {
         return watch;
     }
 
+    // A window wanted before any change to its state was told of is asked
+    // about then.
     std::vector<uint32_t> states(xcb_window_t window) {
         Window& watched = watched_window(window);
+        if (!watched.asked && !watched.states) {
+            ask(watched);
+        }
         if (watched.asked) {
             watched.states = states_answered(*watched.asked);
             watched.asked.reset();
         }
-        return watched.states;
+        return *watched.states;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -130,7 +135,7 @@ class StateWatch : public QAbstractNativeEventFilter {
     struct Window {
         xcb_window_t id;
         std::optional<xcb_get_property_cookie_t> asked;
-        std::vector<uint32_t> states;
+        std::optional<std::vector<uint32_t>> states;
     };
 
     explicit StateWatch(xcb_connection_t* connection)
@@ -138,16 +143,9 @@ class StateWatch : public QAbstractNativeEventFilter {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     }
 
-    // A window first wanted before any change to its state was told of is
-    // asked about then.
     Window& watched_window(xcb_window_t id) {
         const auto found = std::ranges::find(windows_, id, &Window::id);
-        if (found != windows_.end()) {
-            return *found;
-        }
-        Window& added = windows_.emplace_back(Window{id, std::nullopt, {}});
-        ask(added);
-        return added;
+        return found != windows_.end() ? *found : windows_.emplace_back(Window{id, {}, {}});
     }
 
     void ask(Window& window) {
