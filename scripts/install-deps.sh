@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-              fonts-liberation)
+              libfontconfig-dev fonts-liberation)
 # The Debian package: debian/control's build dependencies (the run set holds
 # them), the tools that build it, lintian and hardening-check (devscripts) that
 # check it, and what the check of the installed program starts.

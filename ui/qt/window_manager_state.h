@@ -12,12 +12,15 @@ namespace veldrim {
 
 // Whether the manager holds the shown `window` maximized both ways. On X11
 // this is the state the manager announced on the window, which Qt takes for
-// granted from the moment it asked for it; elsewhere, Qt's own record.
+// granted from the moment it asked for it, as of the announcements the
+// program has taken in; elsewhere, Qt's own record.
 bool manager_maximized(const QWidget& window);
 
 // The frame the manager will draw around the created, not yet shown
 // `window`, in the window's pixels, where the manager tells it when asked
-// (_NET_REQUEST_FRAME_EXTENTS); waits a moment for the answer.
+// (_NET_REQUEST_FRAME_EXTENTS); waits a moment for the answer. From then on
+// the manager's announcements of the state of the program's windows are
+// followed.
 std::optional<QMargins> frame_to_come(const QWidget& window);
 
 // The manager's answer to the size hints that a shown window has just
