@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# With the Orca screen reader running: Orca speaks the question box as the
+# window opens with the focus in it; after a press of SEARCH by keyboard it
+# speaks the name of the reference that the window then shows, while the
+# focus stays on SEARCH; and the reading asked for this way saves. What Orca
+# speaks is read from its debug log, the name shown from the window's
+# accessibility tree. Run by desktop-session.sh, whose session bus starts the
+# accessibility bus when Orca asks for it.
+# Usage: screen_reader_session_test.sh VELDRIM JOURNAL_RECORD_CHECK
+set -euo pipefail
+veldrim=$1 check=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/window-steps.sh"
+. "$here/../scripts/process-groups.sh"
+require_tools orca:orca xdotool:xdotool
+. "$here/../scripts/window-facts.sh"
+
+# Orca's own interpreter, which has the accessibility library's bindings.
+python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
+[ -x "$python" ] || { echo "SKIP: orca names no interpreter that runs: $python"; exit 77; }
+if [ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
+    echo "SKIP: the accessibility bus is not installed (Debian package at-spi2-core)"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'kill "${app_pid:-}" 2>/dev/null || true; end_groups; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+    echo "FAIL: $*"
+    echo "Orca said:"
+    spoken | sed 's/^/  /'
+    echo "Orca's and the program's output:"
+    cat orca.out program.out 2>/dev/null | sed 's/^/  /'
+    exit 1
+}
+
+# Orca speaks through no speech server: the lines it would hand one stand in
+# its debug log all the same, and no server can keep it waiting. Braille and
+# sounds are off for the same reason.
+mkdir prefs
+cat >prefs/user-settings.conf <<'EOF'
+{"general": {"enableSpeech": true, "speechServerFactory": "", "enableBraille": false,
+             "enableSound": false},
+ "profiles": {"default": {"profile": ["Default", "default"]}},
+ "pronunciations": {}, "keybindings": {}}
+EOF
+# In the C locale Orca speaks its own words untranslated; the home is the
+# session's, so that nothing of a user's Orca is read or written.
+start_group env HOME="$work" LANGUAGE= LC_ALL=C.UTF-8 "$python" "$here/private_orca.py" \
+    "$(command -v orca)" --user-prefs "$work/prefs" --debug-file "$work/orca.log" >orca.out 2>&1
+orca_pid=$group_pid
+
+# What Orca has spoken, one utterance a line, from line $1 of its log on.
+spoken() {
+    tail -n "+${1:-1}" orca.log 2>/dev/null | sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p"
+}
+said() { spoken "${2:-1}" | grep -Eq -- "$1"; }
+log_lines() { wc -l <orca.log; }
+orca_ended() { ! kill -0 "$orca_pid" 2>/dev/null; }
+said_or_orca_ended() { said "$@" || orca_ended; }
+
+wait_until 30 said_or_orca_ended '^Screen reader on' && ! orca_ended ||
+    fail "Orca did not start"
+
+# The program's complaints that Orca was slow to pass on a key stay in its
+# output: Qt then hands the key on itself.
+"$veldrim" >program.out 2>&1 &
+app_pid=$!
+window=$(find_window "$window_caption")
+xdotool windowactivate --sync "$window"
+# The question box is named after the label above it.
+wait_until 30 said '^ENTER YOUR QUESTION HERE:' || fail "Orca did not speak the question box"
+
+question="Will it rain?"
+xdotool type --delay 20 "$question"
+xdotool key --delay 50 $(tab_keys quest op) space $(tab_keys op search)
+
+# The name that the reference box shows, from the window's accessibility tree.
+shown_name() {
+    name=$("$python" "$here/accessible_text.py" "$app_pid" "Astrological reference") &&
+        [ -n "$name" ]
+}
+# Whatever Orca speaks after this line of its log, it spoke after the press.
+pressed=$(($(log_lines) + 1))
+xdotool key space
+wait_until 10 shown_name || fail "the reference box shows no name after SEARCH"
+echo "the window shows: $name"
+# The name as a word of its own in what Orca spoke after the press.
+word=$(sed 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$name")
+wait_until 10 said "(^|[^[:alnum:]])$word([^[:alnum:]]|\$)" "$pressed" ||
+    fail "Orca did not speak \"$name\" after SEARCH"
+
+xdotool key --delay 50 $(tab_keys search sv) space
+all_input_handled "$app_pid" || fail "the program stopped answering after the save"
+close_and_wait_for_end "$app_pid"
+record=$("$check" save.txt "$question" LOVE) || fail "the journal does not hold the reading"
+echo "$record"
+[ "$record" = "journal holds the record of $name" ] ||
+    fail "the journal holds another reading than the window showed, \"$name\""
+
+kill -TERM "$orca_pid"
+wait_until 10 orca_ended || fail "Orca did not end"
+echo "Orca said:"
+spoken | sed 's/^/  /'
+echo "PASS"
