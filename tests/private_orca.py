@@ -6,6 +6,7 @@
 # test can follow what it speaks as it speaks.
 import functools
 import runpy
+import signal
 import sys
 
 from gi.repository import GLib
@@ -16,8 +17,19 @@ scope["otherOrcas"] = lambda: []
 scope["setProcessName"] = lambda name: False
 # The launcher opens no other file.
 scope["open"] = functools.partial(open, buffering=1)
-# Python runs a signal's handler only once it runs again itself; Orca idles in
-# GLib's loop, so a tick brings it back to end on SIGTERM when it is told to.
-GLib.timeout_add(100, lambda: True)
+
+
+# Python runs a signal's handler only once its main thread runs again, and
+# only if the signal reached that thread; Orca idles in GLib's loop, beside
+# GLib's own threads. GLib's watch for the signal wakes that loop from any
+# thread and runs the handler Orca set, once Orca runs its loop.
+def hand_sigterm_to_glib():
+    handler = signal.getsignal(signal.SIGTERM)
+    GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGTERM,
+                         lambda: handler(signal.SIGTERM, None) or False)
+    return False
+
+
+GLib.idle_add(hand_sigterm_to_glib)
 sys.argv = sys.argv[1:]
 sys.exit(launcher["main"]())

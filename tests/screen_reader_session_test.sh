@@ -73,13 +73,45 @@ xdotool windowactivate --sync "$window"
 # The question box is named after the label above it.
 wait_until 30 said '^ENTER YOUR QUESTION HERE:' || fail "Orca did not speak the question box"
 
+# With a screen reader, Qt holds each key until the reader has seen it, and
+# then hands it to the control that had the focus when the key came: each key
+# waits until the focus has moved where the last one took it.
+focused() { [ "$("$python" "$here/accessible_objects.py" "$app_pid" focused)" = "$1" ]; }
+# What each control of the tab walk is called on the accessibility bus; the
+# option group is its first button.
+declare -A accessible_name=(
+    [quest]="Question" [search]="SEARCH" [selected]="Astrological reference"
+    [sav]="Name of file to save to" [interp]="General meaning" [sv]="SAVE TEXT FILE" [op]="LOVE"
+)
+# Moves the focus from control $1 to control $2, one key at a time.
+walk() {
+    local key control=$1
+    for key in $(tab_keys "$1" "$2"); do
+        control=$(next_control "$control" "$key")
+        xdotool key "$key"
+        wait_until 10 focused "${accessible_name[$control]}" ||
+            fail "the focus did not move to $control"
+    done
+}
+# The control that key $2 (Tab or shift+Tab) moves the focus to from $1.
+next_control() {
+    local i
+    for i in "${!tab_walk[@]}"; do
+        if [ "${tab_walk[i]}" = "$1" ]; then
+            [ "$2" = Tab ] && echo "${tab_walk[i + 1]}" || echo "${tab_walk[i - 1]}"
+        fi
+    done
+}
+
 question="Will it rain?"
 xdotool type --delay 20 "$question"
-xdotool key --delay 50 $(tab_keys quest op) space $(tab_keys op search)
+walk quest op
+xdotool key space
+walk op search
 
 # The name that the reference box shows, from the window's accessibility tree.
 shown_name() {
-    name=$("$python" "$here/accessible_text.py" "$app_pid" "Astrological reference") &&
+    name=$("$python" "$here/accessible_objects.py" "$app_pid" text "Astrological reference") &&
         [ -n "$name" ]
 }
 # Whatever Orca speaks after this line of its log, it spoke after the press.
@@ -91,8 +123,10 @@ echo "the window shows: $name"
 word=$(sed 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$name")
 wait_until 10 said "(^|[^[:alnum:]])$word([^[:alnum:]]|\$)" "$pressed" ||
     fail "Orca did not speak \"$name\" after SEARCH"
+focused SEARCH || fail "the focus left SEARCH"
 
-xdotool key --delay 50 $(tab_keys search sv) space
+walk search sv
+xdotool key space
 all_input_handled "$app_pid" || fail "the program stopped answering after the save"
 close_and_wait_for_end "$app_pid"
 record=$("$check" save.txt "$question" LOVE) || fail "the journal does not hold the reading"
