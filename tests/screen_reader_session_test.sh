@@ -127,15 +127,19 @@ focused SEARCH || fail "the focus left SEARCH"
 
 walk search sv
 xdotool key space
-all_input_handled "$app_pid" || fail "the program stopped answering after the save"
+# Qt takes a shortcut such as Alt+W before the keys it holds for Orca, so
+# what tells that the save is done is the journal itself.
+wait_until 10 test -s save.txt || fail "SAVE TEXT FILE saved nothing"
+
+# Orca ends first: with no window of the program left it may fail to say
+# goodbye, and then kills itself.
+kill -TERM "$orca_pid"
+wait_until 10 orca_ended || fail "Orca did not end"
 close_and_wait_for_end "$app_pid"
 record=$("$check" save.txt "$question" LOVE) || fail "the journal does not hold the reading"
 echo "$record"
 [ "$record" = "journal holds the record of $name" ] ||
     fail "the journal holds another reading than the window showed, \"$name\""
-
-kill -TERM "$orca_pid"
-wait_until 10 orca_ended || fail "Orca did not end"
 echo "Orca said:"
 spoken | sed 's/^/  /'
 echo "PASS"
