@@ -19,10 +19,11 @@ scope["setProcessName"] = lambda name: False
 scope["open"] = functools.partial(open, buffering=1)
 
 
-# Python runs a signal's handler only once its main thread runs again, and
-# only if the signal reached that thread; Orca idles in GLib's loop, beside
-# GLib's own threads. GLib's watch for the signal wakes that loop from any
-# thread and runs the handler Orca set, once Orca runs its loop.
+# Orca ends on SIGTERM in a Python handler, which Python runs on its main
+# thread when that thread next looks; idling in GLib's loop, beside GLib's
+# own threads, Orca at times did not end for as long as a test waited.
+# GLib's watch for the signal wakes its loop from whichever thread takes the
+# signal; it runs Orca's handler, once Orca has set it and runs that loop.
 def hand_sigterm_to_glib():
     handler = signal.getsignal(signal.SIGTERM)
     GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGTERM,

@@ -12,7 +12,7 @@ veldrim=$1 check=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/window-steps.sh"
 . "$here/../scripts/process-groups.sh"
-require_tools orca:orca xdotool:xdotool
+require_tools orca:orca xdotool:xdotool wmctrl:wmctrl
 . "$here/../scripts/window-facts.sh"
 
 # Orca's own interpreter, which has the accessibility library's bindings.
@@ -132,10 +132,15 @@ xdotool key space
 wait_until 10 test -s save.txt || fail "SAVE TEXT FILE saved nothing"
 
 # Orca ends first: with no window of the program left it may fail to say
-# goodbye, and then kills itself.
+# goodbye, and then kills itself. As it ends it loads the keyboard map it
+# found back into the X server, and the manager takes its keys anew after
+# that; so the manager's own command closes the window, not its Alt+F4,
+# which may reach the window in between.
 kill -TERM "$orca_pid"
 wait_until 10 orca_ended || fail "Orca did not end"
-close_and_wait_for_end "$app_pid"
+wmctrl -i -c "$window"
+wait_until 10 program_ended "$app_pid" || fail "closing the window did not end the program"
+wait "$app_pid" || fail "the program ended with status $?"
 record=$("$check" save.txt "$question" LOVE) || fail "the journal does not hold the reading"
 echo "$record"
 [ "$record" = "journal holds the record of $name" ] ||
