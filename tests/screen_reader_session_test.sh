@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # With the Orca screen reader running: Orca speaks the question box as the
-# window opens with the focus in it; after a press of SEARCH by keyboard it
+# window opens with the focus in it; the focus, as the accessibility bus
+# reports it, follows the tab walk; after a press of SEARCH by keyboard Orca
 # speaks the name of the reference that the window then shows, while the
 # focus stays on SEARCH; and the reading asked for this way saves. What Orca
 # speaks is read from its debug log, the name shown from the window's
@@ -73,9 +74,8 @@ xdotool windowactivate --sync "$window"
 # The question box is named after the label above it.
 wait_until 30 said '^ENTER YOUR QUESTION HERE:' || fail "Orca did not speak the question box"
 
-# With a screen reader, Qt holds each key until the reader has seen it, and
-# then hands it to the control that had the focus when the key came: each key
-# waits until the focus has moved where the last one took it.
+# The focus as the accessibility bus reports it, which is what Orca follows,
+# must move along the tab walk key by key.
 focused() { [ "$("$python" "$here/accessible_objects.py" "$app_pid" focused)" = "$1" ]; }
 # What each control of the tab walk is called on the accessibility bus; the
 # option group is its first button.
@@ -127,8 +127,9 @@ focused SEARCH || fail "the focus left SEARCH"
 
 walk search sv
 xdotool key space
-# Qt takes a shortcut such as Alt+W before the keys it holds for Orca, so
-# what tells that the save is done is the journal itself.
+# Qt holds each key until Orca has seen it, but takes a shortcut such as
+# Alt+W at once: pressed right after this Space, Alt+W opens its box first
+# and the save is lost. What tells that the save is done is the journal.
 wait_until 10 test -s save.txt || fail "SAVE TEXT FILE saved nothing"
 
 # Orca ends first: with no window of the program left it may fail to say
