@@ -20,7 +20,9 @@ test_packages=(libgtest-dev clang-format xvfb xauth xdotool xclip x11-utils
                # KDE's compositor on Wayland, and sway, which tiles.
                kwin-wayland sway
                # KDE's and GNOME's default fonts, for the font fitting test.
-               fonts-noto-core fonts-cantarell)
+               fonts-noto-core fonts-cantarell
+               # The screen reader of the screen reader session.
+               orca)
 # The X11 window managers of the test sessions.
 while IFS='|' read -r _ packages _; do
     read -ra packages <<<"$packages"

@@ -135,6 +135,15 @@ add_test(NAME outside_destruction_session
 set_tests_properties(outside_destruction_session PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
     LABELS session)
 
+# The Orca screen reader, private to a fresh X server, speaks the window's
+# question box and the name of each reference drawn by keyboard.
+add_test(NAME screen_reader_session
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+            ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_session_test.sh $<TARGET_FILE:veldrim>
+            $<TARGET_FILE:journal_record_check>)
+set_tests_properties(screen_reader_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77
+    LABELS session)
+
 # Half a minute of random input against the real window, from a printed seed.
 add_test(NAME random_input_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
