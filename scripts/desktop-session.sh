@@ -30,8 +30,8 @@ while IFS='|' read -r name package command; do
         break
     fi
 done < <(grep -v '^#' "$here/window-managers")
-# Without a manager, a client that only watches the root window holds the
-# display open, as a manager does (see below).
+# Without a manager, a client that only watches the root window stands in
+# for one, so that the session has a part to wait on.
 [ "$wm" != none ] || wm_command=(xprop -root -spy) package=x11-utils
 if [ ${#wm_command[@]} -eq 0 ]; then
     echo "unknown window manager: $wm" >&2
@@ -44,7 +44,10 @@ fi
 
 open_session
 
-start_group Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$session/display" \
+# Without -noreset the server resets each time its last client leaves, as
+# each look for the manager below does, and a client connecting meanwhile
+# (the manager itself, now and then, on a busy machine) is refused.
+start_group Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$session/display" \
     >/dev/null 2>&1
 wait_for_part 20 "$group_pid" test -s "$session/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$session/display")"
@@ -62,8 +65,7 @@ if ! wait_for_part 30 "$group_pid" wm_announced; then
     cat "$session/wm.log"
     exit 77
 fi
-# Set once the manager holds the display open: the server forgets them when
-# its last client leaves.
+# Monitors side by side, set once the manager is up.
 if [ "$monitors" -gt 1 ]; then
     width=$((${screen%x*} / monitors)) height=${screen#*x}
     for ((i = 0; i < monitors; ++i)); do
