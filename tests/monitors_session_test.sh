@@ -32,7 +32,8 @@ mapfile -t monitors < <(xrandr --listmonitors |
 work_area_on() {
     local x y w h ax ay aw ah
     read -r x y w h <<<"$1"
-    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    # One area for each desktop: the first is the one the session shows.
+    read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
     awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" '
         function max(a, b) { return a > b ? a : b } function min(a, b) { return a < b ? a : b }
         END { l = max(x, ax); t = max(y, ay); print l, t, min(x + w, ax + aw) - l, min(y + h, ay + ah) - t }' </dev/null

@@ -22,7 +22,8 @@ fail() {
     exit 1
 }
 
-read -r area_x area_y area_width area_height < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+# One area for each desktop: the first is the one the session shows.
+read -r area_x area_y area_width area_height _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
 # Inside the work area, give or take the pixel that rounding a scaled frame
 # leaves, with the title bar on the screen.
 frame_fits() {
