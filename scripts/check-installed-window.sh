@@ -5,6 +5,7 @@
 set -euo pipefail
 
 . "$(dirname "$0")/window-facts.sh"
+. "$(dirname "$0")/window-steps.sh"
 readonly window_title=$window_caption
 readonly wait_seconds=20
 build_dir=$1
@@ -27,7 +28,6 @@ window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^${
 [ -n "$window" ] || fail "no window titled \"$window_title\" within $wait_seconds s (log: $program_log)"
 echo "    window $window: \"$(xdotool getwindowname "$window")\""
 
-. "$(dirname "$0")/window-steps.sh"
 wait_until "$wait_seconds" window_drawn "$window" || fail "the window was never drawn"
 screenshot="$build_dir/check-package-screenshot.png"
 import -window root "$screenshot"

@@ -3,6 +3,13 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
+# Ends the test as failed, saying why; a test that has more to show on a
+# failure defines its own after sourcing this.
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
 # Skips the test (exit 77, as CTest takes it) unless every COMMAND:PACKAGE
 # named has its command installed, naming the Debian package that brings it.
 require_tools() {

@@ -58,11 +58,6 @@ app_pid=$!
 window=$(find_window "$window_caption")
 xdotool windowactivate --sync "$window"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 # The work area, or the whole screen where the manager names none (KWin
 # without a panel).
 work_area() {

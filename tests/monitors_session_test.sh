@@ -18,11 +18,6 @@ work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 # Each monitor as "x y width height" (xrandr lists WIDTH/MMxHEIGHT/MM+X+Y).
 mapfile -t monitors < <(xrandr --listmonitors |
     awk 'NR > 1 { split($3, g, /[\/x+]/); print g[5], g[6], g[1], g[3] }')

@@ -19,9 +19,6 @@ cd "$work"
 app_pid=$!
 window=$(find_window "$window_caption")
 echo "state: $(xprop -id "$window" _NET_WM_STATE)"
-if ! wait_until 10 window_drawn "$window"; then
-    echo "FAIL: the window was never drawn"
-    exit 1
-fi
+wait_until 10 window_drawn "$window" || fail "the window was never drawn"
 [ -z "$screenshot" ] || screenshot_when_still "$screenshot"
 echo "PASS"

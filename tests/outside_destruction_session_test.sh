@@ -16,10 +16,6 @@ work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
-fail() {
-    echo "FAIL: $1"
-    exit 1
-}
 box_caption='WHAT IS THIS\?'
 box_gone() { ! xdotool search --onlyvisible --name "^$box_caption\$" >/dev/null; }
 

@@ -23,11 +23,6 @@ cd "$work"
 clipboard_text=$'copied\r\ntext'
 selection_text=$'selected\r\nline'
 
-fail() {
-    echo "FAIL: $1"
-    exit 1
-}
-
 # Fails at step $1 with $2, or with the program's end where it has ended.
 fail_at() {
     if program_ended "$app_pid"; then

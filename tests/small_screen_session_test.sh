@@ -17,11 +17,6 @@ work=$(mktemp -d)
 trap 'kill "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 # One area for each desktop: the first is the one the session shows.
 read -r area_x area_y area_width area_height _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
 # Inside the work area, give or take the pixel that rounding a scaled frame

@@ -20,7 +20,7 @@ point_at_wine_window "$(find_window "$window_caption")"
 # The window shows before it puts the focus in the question box: a key
 # typed in between would be lost.
 wine "$find_window" "$window_caption" focused >/dev/null ||
-    { echo "FAIL: the question box never had the focus"; exit 1; }
+    fail "the question box never had the focus"
 
 xdotool type --delay 30 "Will I find love?"
 xdotool key Return
@@ -30,7 +30,7 @@ xdotool type --delay 30 "Soon?"
 xdotool key --delay 80 $(tab_keys quest op) space
 xdotool key --delay 80 $(tab_keys op search) space
 xdotool key --delay 80 $(tab_keys search sv) space
-wait_until 10 test -e save.txt || { echo "FAIL: SAVE TEXT FILE wrote no save.txt"; exit 1; }
+wait_until 10 test -e save.txt || fail "SAVE TEXT FILE wrote no save.txt"
 screenshot_when_still "$screenshot" -crop 660x520+0+0
 close_and_wait_for_end "$app_pid"
 wine "$check" save.txt $'Will I find love?\r\nSoon?' LOVE
