@@ -507,11 +507,11 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM w, LPARAM l) {
                 scale_to(dpi_);
             }
             break;
-        // What the wheel turned in another window is not this one's.
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE && IsChild(window_, GetFocus())) {
                 last_focus_ = GetFocus();
             }
+            // What the wheel turned in another window is not this one's.
             wheel_rest_ = {};
             break;
         case WM_SETFOCUS:
